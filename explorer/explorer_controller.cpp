@@ -1,0 +1,85 @@
+#include "explorer/explorer_controller.h"
+
+#include "curves/curve_tracing.h"
+#include "graph/graph_view.h"
+
+namespace mirelka {
+
+void ExplorerController::Load() {
+  InitColors();
+  InitCurveTables();
+  curveIndex_ = 0;
+  ShowEquationSides();
+  GraphView(surface_, curveColor_).DrawAxes(curveIndex_);
+}
+
+void ExplorerController::InitColors() {
+  markColor_ = {255, 0, 0};
+  curveColor_ = {0, 0, 250};
+  hitColor_ = {255, 255, 0};
+  missColor_ = {120, 200, 120};
+}
+
+void ExplorerController::InitCurveTables() {
+  for (std::int16_t i = 0; i < curveCount; ++i) {
+    axisExtent_[i] = curve(i).axisExtent;
+    hitTolerance_[i] = curve(i).hitTolerance;
+  }
+}
+
+void ExplorerController::ShowEquationSides() {
+  const auto [left, right] = EquationSides(curveIndex_);
+  window_.SetLabelText(FuncSymbol(0), left);
+  window_.SetLabelText(FuncSymbol(1), right);
+}
+
+void ExplorerController::FuncOptionClick(std::int16_t index) {
+  if (index < 0 || index >= curveCount) return;
+  curveIndex_ = index;
+  window_.SetLabelText(TextLabel::PlusMinus, curve(index).twoSided ? "±" : "");
+  ShowEquationSides();
+  GraphView(surface_, curveColor_).DrawAxes(curveIndex_);
+}
+
+void ExplorerController::PointerMove(const PointerEvent& event) {
+  const PointerReadout readout = ReadPointer(curveIndex_, event.x, event.y);
+  for (int i = 0; i < 6; ++i) window_.SetLabelText(Position1(i), readout.positionTexts[i]);
+  EvaluateAtPointer(readout);
+}
+
+void ExplorerController::EvaluateAtPointer(const PointerReadout& readout) {
+  onCurve_ = readout.onCurve;
+  if (onCurve_ != 0) {
+    window_.SetValueColor(0, hitColor_);
+    window_.SetValueColor(1, hitColor_);
+    surface_.SetPointer(PointerShape::Pencil);
+    if (chimePlayed_ == 0) {
+      window_.PlayChime();
+      chimePlayed_ = 1;
+    }
+  } else {
+    window_.SetValueColor(0, missColor_);
+    window_.SetValueColor(1, missColor_);
+    surface_.SetPointer(PointerShape::Crosshair);
+    chimePlayed_ = 0;
+  }
+  window_.SetLabelText(ExValue(0), readout.leftText);
+  window_.SetLabelText(ExValue(1), readout.rightText);
+}
+
+void ExplorerController::PointerPress(const PointerEvent& event) {
+  if (onCurve_ == 0) return;
+  surface_.SetFillColor(markColor_);
+  surface_.SetFillStyle(FillStyle::Solid);
+  const float radius = static_cast<float>(axisExtent_[curveIndex_] / 100.0);
+  surface_.Circle(event.x, event.y, radius, markColor_);
+}
+
+void ExplorerController::Command1Click() { window_.EndProgram(); }
+
+void ExplorerController::DrawFunctionGraph() {
+  GraphView view(surface_, curveColor_);
+  mirelka::DrawFunctionGraph(curveIndex_, axisExtent_[curveIndex_], view);
+}
+
+}  // namespace mirelka

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "graph/graph_surface.h"
+
+namespace mirelka {
+
+// The labels whose text the explorer sets, named as the window names them.
+enum class TextLabel {
+  FuncSymbol0, FuncSymbol1,
+  PlusMinus,
+  Position0, Position1, Position2, Position3, Position4, Position5,
+  ExValue0, ExValue1,
+};
+
+constexpr TextLabel FuncSymbol(int i) { return static_cast<TextLabel>(static_cast<int>(TextLabel::FuncSymbol0) + i); }
+constexpr TextLabel Position1(int i) { return static_cast<TextLabel>(static_cast<int>(TextLabel::Position0) + i); }
+constexpr TextLabel ExValue(int i) { return static_cast<TextLabel>(static_cast<int>(TextLabel::ExValue0) + i); }
+
+// What the explorer needs of its window besides the graph.
+class ExplorerWindow {
+ public:
+  virtual ~ExplorerWindow() = default;
+  virtual void SetLabelText(TextLabel label, std::string_view utf8) = 0;
+  // The text colour of exValue(index), index 0 or 1.
+  virtual void SetValueColor(int index, Rgb colour) = 0;
+  // Starts the chime and returns at once.
+  virtual void PlayChime() = 0;
+  // A modal prompt with a masked one-line entry; the empty text when cancelled.
+  virtual std::string AskText(std::string_view title, std::string_view message) = 0;
+  virtual void Beep() = 0;
+  virtual void EndProgram() = 0;
+};
+
+}  // namespace mirelka

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QCursor>
+#include <QFrame>
+#include <QImage>
+
+#include "graph/graph_surface.h"
+
+namespace mirelka {
+
+// The drawing box of the graph: a GraphSurface over a persistent image kept at
+// the screen's device-pixel resolution. Painting only copies from the image, so
+// the drawing survives covering and minimising; only Clear erases it.
+class GraphBox final : public QFrame, public GraphSurface {
+ public:
+  // `inner` is the drawing area in logical pixels, inside a two-pixel sunken border.
+  GraphBox(QSize inner, QWidget* parent);
+
+  void SetListener(PointerListener* listener) { listener_ = listener; }
+
+  void Clear() override;
+  void SetUserScale(double left, double top, double width, double height) override;
+  void Line(float x1, float y1, float x2, float y2, Rgb colour) override;
+  void Point(float x, float y, Rgb colour) override;
+  void SetFillColor(Rgb colour) override { fillColor_ = colour; }
+  void SetFillStyle(FillStyle style) override { fillStyle_ = style; }
+  void Circle(float x, float y, float radius, Rgb colour) override;
+  void SetPointer(PointerShape shape) override;
+
+  // The drawing in device pixels, as painted.
+  const QImage& image() const { return image_; }
+  PointerShape pointer() const { return pointer_; }
+  // User units of a position in logical pixels within the drawing area.
+  QPointF ToUser(QPointF logical) const;
+  // Logical pixel coordinates (fractional) of a point in user units.
+  QPointF ToLogical(double x, double y) const;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+
+ private:
+  void AdoptDevicePixelRatio();
+  // Colours the device pixels of logical pixel (column, row), if it is inside.
+  void PutLogicalPixel(int column, int row, QRgb colour);
+  void PutDeviceSpan(int row, double from, double to, QRgb colour);
+  void UpdateLogical(QRectF area);
+  PointerEvent ToEvent(const QMouseEvent& event, Qt::MouseButtons buttons) const;
+
+  QSize inner_;
+  double dpr_ = 1;
+  QImage image_;
+  double left_ = 0, top_ = 0, width_ = 1, height_ = 1;
+  Rgb fillColor_{0, 0, 0};
+  FillStyle fillStyle_ = FillStyle::Transparent;
+  PointerShape pointer_ = PointerShape::Crosshair;
+  QCursor pencil_;
+  PointerListener* listener_ = nullptr;
+};
+
+}  // namespace mirelka

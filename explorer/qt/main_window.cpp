@@ -1,0 +1,259 @@
+#include "explorer/qt/main_window.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QInputDialog>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <cmath>
+
+#include "curves/curve_catalogue.h"
+#include "explorer/qt/chime.h"
+#include "explorer/qt/graph_box.h"
+#include "resources/mirelka.xpm"
+
+namespace mirelka {
+namespace {
+
+// Places and sizes are in twips; 15 twips make one logical pixel.
+int Px(int twips) { return static_cast<int>(std::lround(twips / 15.0)); }
+QRect Twips(int left, int top, int width, int height) { return {Px(left), Px(top), Px(width), Px(height)}; }
+
+const QString layoutFont = QStringLiteral("ＭＳ Ｐゴシック");
+
+// Point sizes at 96 dots per inch, so text has the layout's size on any screen.
+QFont LayoutFont(double points, bool bold) {
+  QFont font(layoutFont);
+  font.setPixelSize(static_cast<int>(std::lround(points * 96 / 72)));
+  font.setBold(bold);
+  return font;
+}
+
+QString Text(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
+
+void SetColours(QWidget* widget, QColor text, std::optional<QColor> back = std::nullopt) {
+  QPalette palette = widget->palette();
+  palette.setColor(QPalette::WindowText, text);
+  if (back) {
+    palette.setColor(QPalette::Window, *back);
+    widget->setAutoFillBackground(true);
+  }
+  widget->setPalette(palette);
+}
+
+QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, QRect place, QFont font,
+                  Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter) {
+  auto* label = new QLabel(text, parent);
+  label->setObjectName(name);
+  label->setGeometry(place);
+  label->setFont(font);
+  label->setAlignment(align);
+  return label;
+}
+
+const QColor black(0, 0, 0);
+const QColor yellow(255, 255, 0);
+const QColor green(0, 192, 0);
+constexpr auto right = Qt::AlignRight | Qt::AlignVCenter;
+
+// The inner area holds every control with the layout's 120-twip margin.
+constexpr int innerWidthTwips = 7260 + 2895 + 120;
+constexpr int innerHeightTwips = 7620 + 795 + 120;
+
+}  // namespace
+
+void MainWindow::InstallFontSubstitutes() {
+  QFont::insertSubstitutions(layoutFont, {QStringLiteral("IPAPGothic"), QStringLiteral("IPAGothic")});
+}
+
+MainWindow::MainWindow(const QString& chimeFile, PasswordCheck& password, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint) {
+  setObjectName(QStringLiteral("Form1"));
+  setWindowTitle(QStringLiteral("Mirelka"));
+  setWindowIcon(QIcon(QPixmap(mirelka_xpm)));
+  setFixedSize(Px(innerWidthTwips), Px(innerHeightTwips));
+  move(Px(1110), Px(1515));
+
+  // The box is 6500 twips square; its drawing area is kept an even number of
+  // pixels across so that the origin falls on a pixel.
+  graphBox_ = new GraphBox(QSize(430, 430), this);
+  graphBox_->setObjectName(QStringLiteral("GraphBox"));
+  graphBox_->move(Px(120), Px(120));
+
+  chime_ = new Chime(chimeFile, this);
+
+  BuildCurveList();
+  BuildReadouts();
+  BuildValues();
+  BuildCommands();
+
+  controller_ = std::make_unique<ExplorerController>(*this, *graphBox_);
+  showGraph_ = std::make_unique<ShowGraphCommand>(*this, *controller_, password);
+  graphBox_->SetListener(controller_.get());
+  controller_->Load();
+}
+
+MainWindow::~MainWindow() { graphBox_->SetListener(nullptr); }
+
+void MainWindow::BuildCurveList() {
+  auto* frame = new QGroupBox(this);
+  frame->setObjectName(QStringLiteral("Frame1"));
+  frame->setGeometry(Twips(6780, 120, 3315, 5535));
+
+  struct Row {
+    int top, width, numberLeft, numberWidth;
+  };
+  static constexpr std::array<Row, curveCount> rows{{
+      {240, 1995, 240, 195}, {600, 2055, 240, 195}, {960, 1995, 240, 195}, {1320, 2235, 240, 195},
+      {1680, 1455, 240, 195}, {2040, 1815, 240, 195}, {2580, 1935, 240, 195}, {2940, 2055, 240, 195},
+      {3300, 2055, 240, 195}, {3660, 2415, 180, 255}, {4020, 1395, 180, 255}, {4380, 1635, 180, 255},
+      {4740, 1695, 180, 255}, {5100, 1875, 180, 255},
+  }};
+  auto* group = new QButtonGroup(frame);
+  for (int i = 0; i < curveCount; ++i) {
+    const Row& row = rows[i];
+    auto* option = new QRadioButton(Text(curve(i).caption), frame);
+    option->setObjectName(QStringLiteral("funcOption%1").arg(i));
+    option->setGeometry(Twips(600, row.top, row.width, 255));
+    option->setFont(LayoutFont(9.75, true));
+    group->addButton(option, i);
+    MakeLabel(frame, QStringLiteral("Label3_%1").arg(i), QStringLiteral("%1.").arg(i + 1),
+              Twips(row.numberLeft, row.top, row.numberWidth, 195), LayoutFont(9.75, false));
+  }
+  group->button(0)->setChecked(true);
+  connect(group, &QButtonGroup::idClicked, this,
+          [this](int id) { controller_->FuncOptionClick(static_cast<std::int16_t>(id)); });
+
+  auto* line = new QFrame(frame);
+  line->setObjectName(QStringLiteral("Line1"));
+  line->setFrameShape(QFrame::HLine);
+  line->setFrameShadow(QFrame::Plain);
+  line->setGeometry(Px(300), Px(2460), Px(2820 - 300), 1);
+  SetColours(line, black);
+
+  auto* hint = MakeLabel(this, QStringLiteral("Label1"), QStringLiteral("マウスで曲線を探そう"),
+                         Twips(7560, 5820, 2475, 255), LayoutFont(9.75, false));
+  SetColours(hint, QColor(0, 0, 128));
+}
+
+void MainWindow::BuildReadouts() {
+  struct Piece {
+    int left;
+    const char* text;  // a bracket, or nullptr for the readout position1(index)
+    int index;
+  };
+  struct Readout {
+    const char* name;
+    const char* caption;
+    QRect place;
+    std::array<Piece, 6> pieces;
+  };
+  // Each frame reads as a bracketed pair: "（", value, "，", value[, "π"], "）".
+  const std::array<Readout, 3> frames{{
+      {"Frame2", "直交座標", Twips(120, 6780, 2655, 735),
+       {{{240, "（", 0}, {480, nullptr, 0}, {1320, "，", 0}, {1500, nullptr, 1}, {2400, "）", 0}, {0, nullptr, -1}}}},
+      {"Frame3_0", "極座標１", Twips(4080, 6780, 3015, 735),
+       {{{240, "（", 0}, {420, nullptr, 2}, {1260, "，", 0}, {1440, nullptr, 3}, {2220, "π", 0}, {2640, "）", 0}}}},
+      {"Frame3_1", "極座標２", Twips(7260, 6780, 2895, 735),
+       {{{240, "（", 0}, {420, nullptr, 4}, {1260, "，", 0}, {1440, nullptr, 5}, {2220, "π", 1}, {2640, "）", 0}}}},
+  }};
+  const QFont readoutFont = LayoutFont(14.25, true);
+  for (const Readout& readout : frames) {
+    auto* frame = new QGroupBox(QString::fromUtf8(readout.caption), this);
+    frame->setObjectName(QString::fromLatin1(readout.name));
+    frame->setGeometry(readout.place);
+    for (const Piece& piece : readout.pieces) {
+      if (piece.index < 0) continue;
+      if (piece.text == nullptr) {
+        auto* label = MakeLabel(frame, QStringLiteral("position1_%1").arg(piece.index), QStringLiteral("0.0"),
+                                Twips(piece.left, 240, 795, 315), readoutFont, right);
+        SetColours(label, yellow, black);
+        labels_[static_cast<int>(Position1(piece.index))] = label;
+      } else if (QString::fromUtf8(piece.text) == QStringLiteral("π")) {
+        auto* pi = MakeLabel(frame, QStringLiteral("Label4_%1").arg(piece.index), QStringLiteral("π"),
+                             Twips(piece.left, 240, 375, 315), readoutFont);
+        SetColours(pi, yellow, black);
+      } else {
+        MakeLabel(frame, QStringLiteral("Label2"), QString::fromUtf8(piece.text), Twips(piece.left, 300, 135, 255),
+                  LayoutFont(12, false));
+      }
+    }
+  }
+}
+
+void MainWindow::BuildValues() {
+  auto* frame = new QGroupBox(QStringLiteral("式の値"), this);
+  frame->setObjectName(QStringLiteral("Frame4"));
+  frame->setGeometry(Twips(120, 7620, 6975, 795));
+  const QFont sideFont = LayoutFont(9.75, true);
+  const QFont valueFont = LayoutFont(14.25, true);
+
+  labels_[static_cast<int>(FuncSymbol(0))] =
+      MakeLabel(frame, QStringLiteral("funcSymbol_0"), {}, Twips(240, 360, 1695, 255), sideFont, right);
+  MakeLabel(frame, QStringLiteral("Label6_0"), QStringLiteral("="), Twips(2100, 360, 195, 255), sideFont);
+  auto* plusMinus = MakeLabel(frame, QStringLiteral("PlusMinus"), {}, Twips(2280, 300, 255, 315), valueFont);
+  SetColours(plusMinus, QColor(255, 192, 192), black);
+  labels_[static_cast<int>(TextLabel::PlusMinus)] = plusMinus;
+  labels_[static_cast<int>(FuncSymbol(1))] =
+      MakeLabel(frame, QStringLiteral("funcSymbol_1"), {}, Twips(3540, 360, 1755, 255), sideFont, right);
+  MakeLabel(frame, QStringLiteral("Label6_1"), QStringLiteral("="), Twips(5400, 360, 195, 255), sideFont);
+
+  const std::array<int, 2> valueLeft{2520, 5640};
+  for (int i = 0; i < 2; ++i) {
+    auto* value = MakeLabel(frame, QStringLiteral("exValue_%1").arg(i), QStringLiteral("0.0"),
+                            Twips(valueLeft[i], 300, 975, 315), valueFont, right);
+    SetColours(value, green, black);
+    labels_[static_cast<int>(ExValue(i))] = value;
+    valueColors_[i] = {0, 192, 0};
+  }
+}
+
+void MainWindow::BuildCommands() {
+  auto* show = new QPushButton(QStringLiteral("グラフ表示"), this);
+  show->setObjectName(QStringLiteral("Command2"));
+  show->setGeometry(Twips(8640, 6240, 1275, 375));
+  connect(show, &QPushButton::clicked, this, [this] { showGraph_->Command2Click(); });
+
+  auto* end = new QPushButton(QStringLiteral("終　了"), this);
+  end->setObjectName(QStringLiteral("Command1"));
+  end->setGeometry(Twips(8160, 7860, 1815, 375));
+  connect(end, &QPushButton::clicked, this, [this] { controller_->Command1Click(); });
+}
+
+void MainWindow::SetLabelText(TextLabel label, std::string_view utf8) {
+  labels_[static_cast<int>(label)]->setText(Text(utf8));
+}
+
+void MainWindow::SetValueColor(int index, Rgb colour) {
+  if (valueColors_[index] == colour) return;
+  valueColors_[index] = colour;
+  SetColours(labels_[static_cast<int>(ExValue(index))], QColor(colour.red, colour.green, colour.blue));
+}
+
+void MainWindow::PlayChime() { chime_->Play(); }
+
+std::string MainWindow::AskText(std::string_view title, std::string_view message) {
+  QInputDialog dialog(this);
+  dialog.setObjectName(QStringLiteral("PasswordPrompt"));
+  dialog.setWindowTitle(Text(title));
+  dialog.setLabelText(Text(message));
+  dialog.setTextEchoMode(QLineEdit::Password);
+  dialog.setTextValue({});
+  if (dialog.exec() != QDialog::Accepted) return {};
+  return dialog.textValue().toStdString();
+}
+
+void MainWindow::Beep() { QApplication::beep(); }
+
+void MainWindow::EndProgram() { QCoreApplication::quit(); }
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  event->accept();
+  EndProgram();
+}
+
+}  // namespace mirelka

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QWidget>
+#include <array>
+#include <memory>
+
+#include "explorer/explorer_controller.h"
+#include "explorer/explorer_window.h"
+#include "explorer/password_setting.h"
+#include "explorer/show_graph_command.h"
+
+class QLabel;
+
+namespace mirelka {
+
+class Chime;
+class GraphBox;
+
+// The main window Form1: lays out the controls and hands their events to the
+// controller and the show-graph command.
+class MainWindow final : public QWidget, public ExplorerWindow {
+ public:
+  MainWindow(const QString& chimeFile, PasswordCheck& password, QWidget* parent = nullptr);
+  ~MainWindow() override;
+
+  void SetLabelText(TextLabel label, std::string_view utf8) override;
+  void SetValueColor(int index, Rgb colour) override;
+  void PlayChime() override;
+  std::string AskText(std::string_view title, std::string_view message) override;
+  void Beep() override;
+  void EndProgram() override;
+
+  GraphBox& graphBox() { return *graphBox_; }
+  const ExplorerController& controller() const { return *controller_; }
+
+  // The layout's font, with Japanese substitutes where it is not installed.
+  static void InstallFontSubstitutes();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void BuildCurveList();
+  void BuildReadouts();
+  void BuildValues();
+  void BuildCommands();
+
+  GraphBox* graphBox_ = nullptr;
+  Chime* chime_ = nullptr;
+  std::array<QLabel*, 11> labels_{};
+  std::array<Rgb, 2> valueColors_{};
+  std::unique_ptr<ExplorerController> controller_;
+  std::unique_ptr<ShowGraphCommand> showGraph_;
+};
+
+}  // namespace mirelka
