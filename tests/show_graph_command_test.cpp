@@ -1,0 +1,61 @@
+#include "explorer/show_graph_command.h"
+
+#include <gtest/gtest.h>
+
+#include "fakes/recording_surface.h"
+#include "fakes/recording_window.h"
+
+namespace mirelka {
+namespace {
+
+using testing::RecordingSurface;
+using testing::RecordingWindow;
+
+class FixedPassword final : public PasswordCheck {
+ public:
+  bool Matches(std::string_view entry) override { return entry == "6.28"; }
+};
+
+struct EntryCase {
+  const char* name;
+  const char* entry;  // nullptr: the prompt is cancelled
+  bool traces;
+  friend void PrintTo(const EntryCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class ShowGraphTest : public ::testing::TestWithParam<EntryCase> {};
+
+TEST_P(ShowGraphTest, TracesOnlyForTheWholePassword) {
+  RecordingWindow window;
+  RecordingSurface surface;
+  ExplorerController controller(window, surface);
+  FixedPassword password;
+  ShowGraphCommand command(window, controller, password);
+  controller.Load();
+  surface.calls.clear();
+  window.events.clear();
+  if (GetParam().entry) window.answers.push_back(GetParam().entry);
+
+  command.Command2Click();
+
+  ASSERT_EQ(window.prompts.size(), 1u);
+  EXPECT_EQ(window.prompts[0], "パスワードの入力|パスワードを入力して下さい｡");
+  if (GetParam().traces) {
+    EXPECT_EQ(window.beeps, 0);
+    EXPECT_EQ(surface.Only(RecordingSurface::Op::Point).size(), 1257u);
+  } else {
+    EXPECT_EQ(window.events, (std::vector<std::string>{"ask", "beep"}));
+    EXPECT_TRUE(surface.calls.empty());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Entries, ShowGraphTest,
+                         ::testing::Values(EntryCase{"right", "6.28", true}, EntryCase{"wrong", "6.29", false},
+                                           EntryCase{"cancelled", nullptr, false}, EntryCase{"empty", "", false},
+                                           EntryCase{"leading_blank", " 6.28", false},
+                                           EntryCase{"trailing_blank", "6.28 ", false},
+                                           EntryCase{"full_width_digits", "６.２８", false}),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+}  // namespace
+}  // namespace mirelka
