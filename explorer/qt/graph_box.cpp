@@ -27,27 +27,43 @@ int ModifierBits(Qt::KeyboardModifiers keys) {
 }
 
 // Cuts the segment to the rectangle [0, w] × [0, h] (Liang–Barsky); false when
-// nothing of it is inside. NaN fails every comparison and so is cut away.
+// nothing of it is inside. NaN fails every comparison and so is cut away. An end
+// cut at an edge is put on that edge exactly, since from far outside the sum
+// a + t·d keeps no precision; the clamp keeps every end inside whatever rounding did.
 bool ClipSegment(double& x1, double& y1, double& x2, double& y2, double w, double h) {
-  double t0 = 0, t1 = 1;
   const double dx = x2 - x1, dy = y2 - y1;
   const double p[4] = {-dx, dx, -dy, dy};
   const double q[4] = {x1, w - x1, y1, h - y1};
+  const double edge[4] = {0, w, 0, h};
+  double t0 = 0, t1 = 1;
+  int edge0 = -1, edge1 = -1;
   for (int i = 0; i < 4; ++i) {
     if (!std::isfinite(q[i]) || !std::isfinite(p[i])) return false;
     if (p[i] == 0) {
       if (q[i] < 0) return false;
-    } else {
-      const double t = q[i] / p[i];
-      if (p[i] < 0) t0 = std::max(t0, t);
-      else t1 = std::min(t1, t);
+      continue;
+    }
+    const double t = q[i] / p[i];
+    if (p[i] < 0 && t > t0) {
+      t0 = t;
+      edge0 = i;
+    } else if (p[i] > 0 && t < t1) {
+      t1 = t;
+      edge1 = i;
     }
   }
   if (!(t0 <= t1)) return false;
-  x2 = x1 + t1 * dx;
-  y2 = y1 + t1 * dy;
-  x1 = x1 + t0 * dx;
-  y1 = y1 + t0 * dy;
+  const auto at = [&](double t, int onEdge, double& x, double& y) {
+    x = x1 + t * dx;
+    y = y1 + t * dy;
+    if (onEdge >= 0) (onEdge < 2 ? x : y) = edge[onEdge];
+    x = std::clamp(x, 0.0, w);
+    y = std::clamp(y, 0.0, h);
+  };
+  double ax = 0, ay = 0, bx = 0, by = 0;
+  at(t0, edge0, ax, ay);
+  at(t1, edge1, bx, by);
+  x1 = ax, y1 = ay, x2 = bx, y2 = by;
   return true;
 }
 

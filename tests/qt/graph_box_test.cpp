@@ -1,0 +1,205 @@
+#include "explorer/qt/graph_box.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <cmath>
+#include <limits>
+
+#include "graph/graph_view.h"
+
+namespace mirelka {
+namespace {
+
+constexpr int side = 430;  // logical pixels of the drawing area
+constexpr int border = 2;
+const QRgb white = qRgb(255, 255, 255);
+const QRgb black = qRgb(0, 0, 0);
+const Rgb blue{0, 0, 250};
+const Rgb red{255, 0, 0};
+
+struct Recorded final : PointerListener {
+  void PointerMove(const PointerEvent& event) override { moves.push_back(event); }
+  void PointerPress(const PointerEvent& event) override { presses.push_back(event); }
+  std::vector<PointerEvent> moves, presses;
+};
+
+class GraphBoxTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    view.DrawAxes(0);  // the unit circle's view: −2.2 to 2.2
+    dpr = box.image().width() / side;
+  }
+  // The colour of logical pixel (column, row), checked to be one colour over
+  // all its device pixels.
+  QRgb At(int column, int row) const {
+    const QImage& image = box.image();
+    const QRgb first = image.pixel(column * dpr, row * dpr);
+    for (int dy = 0; dy < dpr; ++dy)
+      for (int dx = 0; dx < dpr; ++dx) EXPECT_EQ(image.pixel(column * dpr + dx, row * dpr + dy), first);
+    return first;
+  }
+  int CountOf(QRgb colour) const {
+    int count = 0;
+    const QImage& image = box.image();
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x) count += image.pixel(x, y) == colour;
+    return count;
+  }
+  void SendMouse(QEvent::Type type, QPointF inner, Qt::MouseButton which, Qt::MouseButtons held) {
+    const QPointF local = inner + QPointF(border, border);
+    QMouseEvent event(type, local, box.mapToGlobal(local), which, held, Qt::ShiftModifier);
+    QApplication::sendEvent(&box, &event);
+  }
+
+  GraphBox box{QSize(side, side), nullptr};
+  GraphView view{box, blue};
+  int dpr = 1;
+};
+
+TEST_F(GraphBoxTest, KeepsItsImageAtTheScreensDevicePixelRatio) {
+  EXPECT_EQ(box.image().size(), QSize(side, side) * box.devicePixelRatioF());
+  EXPECT_EQ(box.size(), QSize(side + 2 * border, side + 2 * border));
+  if (qgetenv("QT_SCALE_FACTOR") == "2") {
+    EXPECT_EQ(box.devicePixelRatioF(), 2.0);
+  }
+}
+
+TEST_F(GraphBoxTest, AxesAndTicksLandOnThePixelsTheGeometryGives) {
+  // User 0 is at logical 215; ±2.1 at 9.77 and 420.23; tick k = 1 at 312.7,
+  // k = −2 at 19.5; tick half-length 2/90 spans rows 212.8 to 217.2.
+  for (int column = 9; column <= 420; ++column) ASSERT_EQ(At(column, 215), black) << column;
+  EXPECT_EQ(At(8, 215), white);
+  EXPECT_EQ(At(421, 215), white);
+  EXPECT_EQ(At(215, 9), black);
+  EXPECT_EQ(At(215, 420), black);
+  EXPECT_EQ(At(214, 100), white);
+  EXPECT_EQ(At(216, 100), white);
+  for (const int column : {312, 19}) {
+    for (int row = 212; row <= 217; ++row) EXPECT_EQ(At(column, row), black) << column << "," << row;
+    EXPECT_EQ(At(column, 211), white);
+    EXPECT_EQ(At(column, 218), white);
+  }
+  EXPECT_EQ(At(312, 205), white);
+  EXPECT_EQ(At(313, 213), white) << "ticks are one pixel wide";
+}
+
+TEST_F(GraphBoxTest, PointAtYOneIsAboveTheAxis) {
+  view.PlotCartesian(0, 1);
+  EXPECT_EQ(At(215, 117), qRgb(0, 0, 250));  // user y = −1: (−1 + 2.2) / 4.4 · 430 = 117.3
+  EXPECT_EQ(CountOf(qRgb(0, 0, 250)), dpr * dpr);
+}
+
+TEST_F(GraphBoxTest, MapsPointerPositionsToUserUnits) {
+  const QPointF centre = box.ToUser(QPointF(side / 2.0, side / 2.0));
+  EXPECT_NEAR(centre.x(), 0, 1e-12);
+  EXPECT_NEAR(centre.y(), 0, 1e-12);
+  const QPointF corner = box.ToUser(QPointF(0, 0));
+  EXPECT_DOUBLE_EQ(corner.x(), -2.2);
+  EXPECT_DOUBLE_EQ(corner.y(), -2.2);
+
+  Recorded listener;
+  box.SetListener(&listener);
+  SendMouse(QEvent::MouseMove, {0, 0}, Qt::NoButton, Qt::NoButton);
+  SendMouse(QEvent::MouseMove, {side / 2.0, side / 2.0}, Qt::NoButton, Qt::LeftButton);
+  SendMouse(QEvent::MouseButtonPress, {side / 2.0, 0}, Qt::RightButton, Qt::RightButton | Qt::LeftButton);
+  box.SetListener(nullptr);
+  ASSERT_EQ(listener.moves.size(), 2u);
+  EXPECT_EQ(listener.moves[0].x, -2.2f);
+  EXPECT_EQ(listener.moves[0].y, -2.2f);
+  EXPECT_EQ(listener.moves[0].button, 0);
+  EXPECT_NEAR(listener.moves[1].x, 0, 1e-6);
+  EXPECT_EQ(listener.moves[1].button, button::left);
+  EXPECT_EQ(listener.moves[1].shift, modifier::shift);
+  ASSERT_EQ(listener.presses.size(), 1u);
+  EXPECT_EQ(listener.presses[0].button, button::right) << "a press reports the button pressed";
+  EXPECT_EQ(listener.presses[0].y, -2.2f);
+}
+
+TEST_F(GraphBoxTest, DrawingSurvivesHideAndShowAndIsPaintedFromTheImage) {
+  view.PlotCartesian(1, 1);
+  box.show();
+  box.hide();
+  box.show();
+  const QImage painted = box.grab().toImage().convertToFormat(QImage::Format_RGB32);
+  box.hide();
+  const QRect inner(QPoint(border, border) * dpr, box.image().size());
+  EXPECT_EQ(painted.copy(inner), box.image());
+  EXPECT_EQ(At(312, 117), qRgb(0, 0, 250));
+}
+
+TEST_F(GraphBoxTest, ClearErasesEverything) {
+  box.Clear();
+  EXPECT_EQ(CountOf(white), box.image().width() * box.image().height());
+}
+
+TEST_F(GraphBoxTest, HugeAndNonFiniteCoordinatesDrawNothingOutsideAndNeverFail) {
+  constexpr float inf = std::numeric_limits<float>::infinity();
+  constexpr float nan = std::numeric_limits<float>::quiet_NaN();
+  constexpr float big = std::numeric_limits<float>::max();
+  const float outside[] = {inf, -inf, nan, big, -big, 1e20f, -1e20f, 1e5f, -1e5f, 2.3f};
+  const int pixels = box.image().width() * box.image().height();
+  box.Clear();
+  box.SetFillColor(red);
+  box.SetFillStyle(FillStyle::Solid);
+  for (const float a : outside) {
+    for (const float b : outside) {
+      box.Point(a, b, red);
+      box.Point(0, a, red);
+      box.Circle(a, b, 0.05f, red);
+      box.Circle(0, 0, nan, red);
+      box.Circle(a, nan, big, red);
+    }
+  }
+  EXPECT_EQ(CountOf(white), pixels) << "nothing of these lies inside";
+
+  for (const float a : outside)
+    for (const float b : outside) box.Line(a, b, b, a, red);
+  const int reds = CountOf(qRgb(255, 0, 0));
+  EXPECT_EQ(reds + CountOf(white), pixels);
+  EXPECT_GT(reds, 0) << "lines from far outside through the view show inside it";
+
+  box.Clear();
+  box.Line(-big, 0, big, 0, red);
+  for (int column = 0; column < side; ++column) ASSERT_EQ(At(column, 215), qRgb(255, 0, 0)) << column;
+  EXPECT_EQ(CountOf(qRgb(255, 0, 0)), side * dpr * dpr);
+
+  box.Circle(0, 0, big, red);  // a disc larger than the view covers all of it
+  EXPECT_EQ(CountOf(qRgb(255, 0, 0)), pixels);
+  box.SetUserScale(nan, 0, 1, 1);
+  box.SetUserScale(0, 0, 0, 1);
+  EXPECT_DOUBLE_EQ(box.ToUser({0, 0}).x(), -2.2) << "an unusable scale is refused";
+}
+
+TEST_F(GraphBoxTest, CircleIsOutlinedAndFilled) {
+  box.SetFillColor(red);
+  box.SetFillStyle(FillStyle::Solid);
+  box.Circle(0, 0, 0.5f, blue);  // 48.9 logical pixels
+  EXPECT_EQ(At(215, 215), qRgb(255, 0, 0));
+  EXPECT_EQ(At(240, 215), qRgb(255, 0, 0));
+  // The centre lies on a pixel corner: the outline takes columns and rows 48.5 away.
+  EXPECT_EQ(At(215 + 48, 216), qRgb(0, 0, 250));
+  EXPECT_EQ(At(216, 215 - 49), qRgb(0, 0, 250));
+  EXPECT_EQ(At(216, 215 - 48), qRgb(255, 0, 0));
+  EXPECT_EQ(At(216, 215 - 50), white);
+  EXPECT_EQ(At(215 + 50, 215), black) << "outside the disc the axis shows again";
+  EXPECT_EQ(At(215 + 40, 215 + 40), white);
+
+  box.SetFillStyle(FillStyle::Transparent);
+  box.Circle(0, 0, 0.25f, blue);
+  EXPECT_EQ(At(215, 215), qRgb(255, 0, 0)) << "a transparent circle leaves its inside";
+}
+
+TEST_F(GraphBoxTest, PointerIsACrosshairOrThePencil) {
+  EXPECT_EQ(box.cursor().shape(), Qt::CrossCursor);
+  box.SetPointer(PointerShape::Pencil);
+  EXPECT_EQ(box.cursor().shape(), Qt::BitmapCursor);
+  EXPECT_EQ(box.cursor().hotSpot(), QPoint(14, 17));
+  EXPECT_EQ(box.cursor().pixmap().size(), QSize(32, 32));
+  box.SetPointer(PointerShape::Crosshair);
+  EXPECT_EQ(box.cursor().shape(), Qt::CrossCursor);
+}
+
+}  // namespace
+}  // namespace mirelka
