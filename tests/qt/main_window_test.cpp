@@ -1,1 +1,209 @@
+#include "explorer/qt/main_window.h"
 
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFontInfo>
+#include <QGroupBox>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <functional>
+
+#include "explorer/qt/graph_box.h"
+
+namespace mirelka {
+namespace {
+
+class FixedPassword final : public PasswordCheck {
+ public:
+  bool Matches(std::string_view entry) override { return entry == "6.28"; }
+};
+
+class MainWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    // A modal dialog that no test step answers would hang the run: fail it instead.
+    QObject::connect(&watchdog, &QTimer::timeout, [] {
+      if (QWidget* modal = QApplication::activeModalWidget()) {
+        ADD_FAILURE() << "unexpected dialog " << modal->windowTitle().toStdString();
+        modal->close();
+      }
+    });
+    watchdog.start(2000);
+  }
+
+  template <typename T>
+  T* Find(const char* name) {
+    T* child = window.findChild<T*>(QString::fromLatin1(name));
+    EXPECT_NE(child, nullptr) << name;
+    return child;
+  }
+  QString Text(const char* name) { return Find<QLabel>(name)->text(); }
+  QColor TextColour(const char* name) { return Find<QLabel>(name)->palette().color(QPalette::WindowText); }
+
+  void MoveTo(double x, double y) {
+    GraphBox& box = window.graphBox();
+    const QPointF local = box.ToLogical(x, y) + QPointF(box.contentsRect().topLeft());
+    QMouseEvent move(QEvent::MouseMove, local, box.mapToGlobal(local), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&box, &move);
+  }
+  void PressAt(double x, double y) {
+    GraphBox& box = window.graphBox();
+    const QPointF local = box.ToLogical(x, y) + QPointF(box.contentsRect().topLeft());
+    QMouseEvent press(QEvent::MouseButtonPress, local, box.mapToGlobal(local), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(&box, &press);
+  }
+  // Clicks the show-graph button and answers its prompt with `entry`, or
+  // cancels it when there is none.
+  void ShowGraph(std::optional<QString> entry, std::function<void(QInputDialog&)> inspect = {}) {
+    QTimer::singleShot(0, [&] {
+      auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+      ASSERT_NE(dialog, nullptr);
+      if (inspect) inspect(*dialog);
+      if (entry) {
+        dialog->setTextValue(*entry);
+        dialog->accept();
+      } else {
+        dialog->reject();
+      }
+    });
+    Find<QPushButton>("Command2")->click();
+  }
+  int CountOf(QRgb colour) {
+    const QImage& image = window.graphBox().image();
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x) count += image.pixel(x, y) == colour;
+    return count;
+  }
+
+  QTimer watchdog;
+  FixedPassword password;
+  MainWindow window{QStringLiteral("/nonexistent/ding.wav"), password};
+};
+
+TEST_F(MainWindowTest, OpensWithCurveZeroAndTheLayoutsTexts) {
+  EXPECT_EQ(window.windowTitle(), "Mirelka");
+  EXPECT_TRUE(Find<QRadioButton>("funcOption0")->isChecked());
+  EXPECT_EQ(Text("funcSymbol_0"), "x2 + y2 ");
+  EXPECT_EQ(Text("funcSymbol_1"), "1");
+  for (const char* name : {"position1_0", "position1_1", "position1_2", "position1_3", "position1_4", "position1_5",
+                           "exValue_0", "exValue_1"})
+    EXPECT_EQ(Text(name), "0.0") << name;
+  EXPECT_EQ(Text("PlusMinus"), "");
+  EXPECT_EQ(TextColour("exValue_0"), QColor(0, 192, 0));
+  EXPECT_EQ(TextColour("position1_0"), QColor(255, 255, 0));
+  EXPECT_GT(CountOf(qRgb(0, 0, 0)), 800) << "the axes are drawn";
+  for (int i = 0; i < 14; ++i) {
+    const auto name = QStringLiteral("funcOption%1").arg(i).toLatin1();
+    EXPECT_EQ(Find<QRadioButton>(name.constData())->text().toStdString(), curve(i).caption);
+    EXPECT_EQ(Text(QStringLiteral("Label3_%1").arg(i).toLatin1().constData()), QStringLiteral("%1.").arg(i + 1));
+  }
+  EXPECT_EQ(Find<QPushButton>("Command1")->text(), "終　了");
+  EXPECT_EQ(Find<QPushButton>("Command2")->text(), "グラフ表示");
+  EXPECT_EQ(Find<QGroupBox>("Frame2")->title(), "直交座標");
+  EXPECT_EQ(Find<QGroupBox>("Frame3_0")->title(), "極座標１");
+  EXPECT_EQ(Find<QGroupBox>("Frame3_1")->title(), "極座標２");
+  EXPECT_EQ(Find<QGroupBox>("Frame4")->title(), "式の値");
+}
+
+TEST_F(MainWindowTest, HasAFixedSizeThatHoldsEveryControlWhole) {
+  EXPECT_EQ(window.minimumSize(), window.maximumSize());
+  EXPECT_EQ(window.size(), QSize(685, 569));
+  EXPECT_FALSE(window.windowFlags() & Qt::WindowMaximizeButtonHint);
+  for (const QWidget* child : window.findChildren<QWidget*>()) {
+    if (!child->parentWidget() || child->isWindow()) continue;
+    EXPECT_TRUE(child->parentWidget()->rect().contains(child->geometry()))
+        << child->objectName().toStdString() << " lies outside its parent";
+  }
+}
+
+TEST_F(MainWindowTest, ControlsStandWhereTheLayoutPutsThem) {
+  // Twips / 15 = logical pixels.
+  EXPECT_EQ(window.graphBox().pos(), QPoint(8, 8));
+  EXPECT_EQ(Find<QGroupBox>("Frame1")->geometry(), QRect(452, 8, 221, 369));
+  EXPECT_EQ(Find<QPushButton>("Command2")->geometry(), QRect(576, 416, 85, 25));
+  EXPECT_EQ(Find<QPushButton>("Command1")->geometry(), QRect(544, 524, 121, 25));
+  EXPECT_EQ(Find<QGroupBox>("Frame4")->geometry(), QRect(8, 508, 465, 53));
+  EXPECT_EQ(Find<QLabel>("exValue_1")->geometry(), QRect(376, 20, 65, 21));
+  EXPECT_EQ(Find<QRadioButton>("funcOption9")->geometry(), QRect(40, 244, 161, 17));
+}
+
+TEST_F(MainWindowTest, TextsShowInAJapaneseFontAtTheLayoutsSizes) {
+  const QFontInfo readout(Find<QLabel>("position1_0")->font());
+  EXPECT_EQ(readout.family(), "IPAPGothic");
+  EXPECT_EQ(readout.pixelSize(), 19);
+  EXPECT_TRUE(readout.bold());
+  const QFontInfo option(Find<QRadioButton>("funcOption0")->font());
+  EXPECT_EQ(option.family(), "IPAPGothic");
+  EXPECT_EQ(option.pixelSize(), 13);
+}
+
+TEST_F(MainWindowTest, PointerMovesAndPressesReachTheController) {
+  MoveTo(0.6, -0.8);
+  EXPECT_EQ(Text("position1_0"), "0.60");
+  EXPECT_EQ(Text("position1_5"), "1.30");
+  EXPECT_EQ(Text("exValue_1"), "1.00");
+  EXPECT_EQ(TextColour("exValue_0"), QColor(255, 255, 0));
+  EXPECT_EQ(TextColour("exValue_1"), QColor(255, 255, 0));
+  EXPECT_EQ(window.graphBox().cursor().shape(), Qt::BitmapCursor);
+  PressAt(0.6, -0.8);
+  EXPECT_GT(CountOf(qRgb(255, 0, 0)), 0);
+
+  MoveTo(1.5, 1.5);
+  EXPECT_EQ(TextColour("exValue_0"), QColor(120, 200, 120));
+  EXPECT_EQ(window.graphBox().cursor().shape(), Qt::CrossCursor);
+}
+
+TEST_F(MainWindowTest, ChoosingACurveShowsItsSidesAndClearsTheGraph) {
+  MoveTo(0.6, -0.8);
+  PressAt(0.6, -0.8);
+  Find<QRadioButton>("funcOption11")->click();
+  EXPECT_EQ(Text("PlusMinus"), "±");
+  EXPECT_EQ(Text("funcSymbol_1"), "sin 4θ");
+  EXPECT_EQ(CountOf(qRgb(255, 0, 0)), 0);
+  Find<QRadioButton>("funcOption9")->click();
+  EXPECT_EQ(Text("PlusMinus"), "");
+  EXPECT_EQ(Text("funcSymbol_0"), "r cos (θ-π/3 ) ");
+}
+
+TEST_F(MainWindowTest, RightPasswordTracesTheCurveInBlue) {
+  const QRgb blue = qRgb(0, 0, 250);
+  ShowGraph(QStringLiteral("6.29"), [](QInputDialog& dialog) {
+    EXPECT_EQ(dialog.windowTitle(), "パスワードの入力");
+    EXPECT_EQ(dialog.labelText(), "パスワードを入力して下さい｡");
+    EXPECT_EQ(dialog.textEchoMode(), QLineEdit::Password);
+    EXPECT_EQ(dialog.textValue(), "");
+  });
+  EXPECT_EQ(CountOf(blue), 0);
+  ShowGraph(std::nullopt);
+  EXPECT_EQ(CountOf(blue), 0);
+  ShowGraph(QStringLiteral("6.28"));
+  const int traced = CountOf(blue);
+  EXPECT_GT(traced, 500);
+  ShowGraph(QStringLiteral("6.28"), [](QInputDialog& dialog) { EXPECT_EQ(dialog.textValue(), ""); });
+  EXPECT_EQ(CountOf(blue), traced) << "tracing again changes nothing";
+}
+
+TEST_F(MainWindowTest, EndsThroughTheExitButtonAndTheCloseBox) {
+  for (const bool byButton : {true, false}) {
+    QTimer::singleShot(0, [&] {
+      if (byButton) Find<QPushButton>("Command1")->click();
+      else window.close();
+    });
+    QTimer giveUp;
+    giveUp.setSingleShot(true);
+    QObject::connect(&giveUp, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+    giveUp.start(3000);
+    EXPECT_EQ(QApplication::exec(), 0) << (byButton ? "exit button" : "close box");
+  }
+}
+
+}  // namespace
+}  // namespace mirelka
