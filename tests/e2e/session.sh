@@ -39,41 +39,59 @@ start_pulse() {
 
 # Records the null sink's monitor into $1 until stop_recording.
 start_recording() {
-  parec -d test.monitor --raw --format=s16le --rate=22050 --channels=1 >"$1" &
+  parec --latency-msec=20 -d test.monitor --raw --format=s16le --rate=22050 --channels=1 >"$1" &
   recorder=$!
   session_pids+=("$recorder")
-  sleep 0.3
+  # The monitor's first samples take a second or two to arrive; until then
+  # nothing played would be recorded.
+  recording() { [[ -s $1 ]]; }
+  wait_for 10 recording "$1" || fail "the recorder did not start"
 }
 
 stop_recording() {
-  kill "$recorder" 2>/dev/null || true
+  kill -INT "$recorder" 2>/dev/null || true
   wait "$recorder" 2>/dev/null || true
 }
 
 # The peak amplitude (0 to 1) of a recording made by start_recording.
 peak_of() {
+  [[ -s $1 ]] || { echo "empty recording" >&2; echo 0; return; }
   sox -t raw -r 22050 -e signed -b 16 -c 1 "$1" -n stat 2>&1 | awk '/^Maximum amplitude/ {print $3}'
 }
 
-# An X server of our own on a free display number.
+# An X server of our own; it picks a free display number itself.
 start_xvfb() {
-  local display
-  for display in $(seq 90 140); do
-    [[ -e /tmp/.X11-unix/X$display || -e /tmp/.X$display-lock ]] && continue
-    Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp -noreset >"$session_dir/xvfb.log" 2>&1 &
-    session_pids+=("$!")
-    export DISPLAY=":$display"
-    local i
-    for i in $(seq 50); do
-      xdpyinfo >/dev/null 2>&1 && return 0
-      sleep 0.1
-    done
-  done
-  echo "Xvfb did not start" >&2
-  return 1
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$session_dir/display" >"$session_dir/xvfb.log" 2>&1 &
+  session_pids+=("$!")
+  has_display() { [[ -s $session_dir/display ]]; }
+  wait_for 10 has_display || { cat "$session_dir/xvfb.log" >&2; fail "Xvfb did not start"; }
+  export DISPLAY=":$(head -n 1 "$session_dir/display")"
 }
 
 fail() {
+  [[ -f $session_dir/mirelka.log ]] && cat "$session_dir/mirelka.log" >&2
   echo "FAIL: $*" >&2
   exit 1
+}
+
+# Polls a command for up to $1 seconds.
+wait_for() {
+  local seconds=$1 i
+  shift
+  for i in $(seq $((seconds * 10))); do
+    "$@" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+# A screenshot of window $1 into $2, with 8-bit samples.
+screenshot() { import -window "$1" -depth 8 "$2"; }
+
+# How many pixels of colour "R,G,B" lie in the rectangle X,Y,W,H of image $1.
+count_colour() {
+  local image=$1 colour=$2 x y w h
+  IFS=, read -r x y w h <<<"$3"
+  convert "$image" -crop "${w}x${h}+${x}+${y}" +repage -fill black +opaque "rgb($colour)" \
+    -fill white -opaque "rgb($colour)" -format '%[fx:round(mean*w*h)]' info:
 }

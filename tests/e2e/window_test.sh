@@ -1,0 +1,117 @@
+#!/usr/bin/env bash
+# Drives the real program in its own X server and sound server: the window, its
+# start-up, the search along the unit circle with chime and marks, the password,
+# a change of curve and the exit. Places are window-relative logical pixels.
+set -euo pipefail
+program=$1
+data=$2
+source "$(dirname "$0")/session.sh"
+start_xvfb
+start_pulse
+
+# A private copy of the program beside its data, with a test password of its own:
+# the program finds its data next to itself.
+app=$session_dir/app
+mkdir -p "$app/bin" "$app/share/mirelka"
+cp "$program" "$app/bin/mirelka"
+cp "$data/ding.wav" "$app/share/mirelka/"
+printf '6.28\n6.28\n' | "$app/bin/mirelka" --set-password "$app/share/mirelka/show-graph-password" >/dev/null
+
+"$app/bin/mirelka" 2>"$session_dir/mirelka.log" &
+pid=$!
+session_pids+=("$pid")
+find_window() { window=$(xdotool search --onlyvisible --name '^Mirelka$' 2>/dev/null | head -n 1) && [[ -n $window ]]; }
+wait_for 10 find_window || fail "no window appeared"
+shot=$session_dir/shot.ppm
+
+# Geometry of the graph's drawing area inside the window, and the unit circle's view.
+inner_x=10 inner_y=10
+graph="$inner_x,$inner_y,430,430"
+value0="176,528,65,21"
+value1="384,528,65,21"
+to_screen() { # user x y -> window-relative pixel
+  awk -v x="$1" -v y="$2" -v s="$3" -v ox=$inner_x -v oy=$inner_y \
+    'BEGIN { printf "%d %d", ox + int((x + 1.1*s) / (2.2*s) * 430), oy + int((y + 1.1*s) / (2.2*s) * 430) }'
+}
+move_to() { # user x y extent
+  local px py
+  read -r px py <<<"$(to_screen "$1" "$2" "$3")"
+  xdotool mousemove --window "$window" "$px" "$py"
+}
+has_colour() { screenshot "$window" "$shot" && [[ $(count_colour "$shot" "$1" "$2") -ge $3 ]]; }
+lacks_colour() { screenshot "$window" "$shot" && [[ $(count_colour "$shot" "$1" "$2") -eq 0 ]]; }
+
+echo "window: title and fixed size"
+[[ $(xdotool getwindowname "$window") == Mirelka ]] || fail "title"
+geometry=$(xdotool getwindowgeometry "$window")
+grep -q "Geometry: 685x569" <<<"$geometry" || fail "size: $geometry"
+hints=$(xprop -id "$window" WM_NORMAL_HINTS)
+grep -q "minimum size: 685 by 569" <<<"$hints" && grep -q "maximum size: 685 by 569" <<<"$hints" ||
+  fail "the window can be resized: $hints"
+
+echo "start-up: green values, axes, nothing drawn"
+wait_for 5 has_colour "0,192,0" "$value0" 20 || fail "the left value is not green at start"
+has_colour "0,0,0" "$graph" 800 || fail "no axes"
+lacks_colour "255,0,0" "$graph" || fail "red in the graph at start"
+
+
+echo "onto the unit circle: yellow values and the chime"
+start_recording "$session_dir/chime.raw"
+move_to 0.6 -0.8 2
+wait_for 5 has_colour "255,255,0" "$value0" 20 || fail "the left value did not turn yellow"
+has_colour "255,255,0" "$value1" 20 || fail "the right value did not turn yellow"
+sleep 1
+stop_recording
+peak=$(peak_of "$session_dir/chime.raw")
+echo "chime peak amplitude: $peak"
+awk -v p="$peak" 'BEGIN { exit !(p > 0.1) }' || fail "no chime was heard"
+
+echo "a press on the curve leaves a red mark"
+xdotool click 1
+wait_for 5 has_colour "255,0,0" "$graph" 4 || fail "no red mark"
+
+echo "off the curve: pale green"
+move_to 1.5 1.5 2
+wait_for 5 has_colour "120,200,120" "$value0" 20 || fail "the left value did not turn pale green"
+lacks_colour "255,255,0" "$value0" || fail "yellow left on the left value"
+
+ask_password() {
+  xdotool mousemove --window "$window" 618 428 click 1
+  find_prompt() { prompt=$(xdotool search --onlyvisible --name 'パスワードの入力' 2>/dev/null | head -n 1) && [[ -n $prompt ]]; }
+  wait_for 5 find_prompt || fail "no password prompt"
+  xdotool windowfocus --sync "$prompt"
+  xdotool type --delay 20 "$1"
+  xdotool key Return
+  gone() { ! xdotool search --onlyvisible --name 'パスワードの入力' >/dev/null 2>&1; }
+  wait_for 5 gone || fail "the prompt stayed open"
+}
+
+echo "a wrong password traces nothing"
+ask_password "6.29"
+sleep 0.5
+lacks_colour "0,0,250" "$graph" || fail "a wrong password traced the curve"
+
+echo "the right password traces the circle in blue"
+ask_password "6.28"
+wait_for 5 has_colour "0,0,250" "$graph" 500 || fail "the right password traced nothing"
+# The top of the circle (0, 1) is user (0, −1): logical pixel (215, 117) of the drawing area.
+has_colour "0,0,250" "$((inner_x + 213)),$((inner_y + 115)),5,5" 1 || fail "no blue at the top of the circle"
+has_colour "255,0,0" "$graph" 1 || fail "the mark went under the tracing"
+[[ -n ${MIRELKA_SCREENSHOT:-} ]] && convert "$shot" "$MIRELKA_SCREENSHOT"
+
+echo "another curve clears the graph and shows its axes"
+xdotool mousemove --window "$window" 500 188 click 1  # funcOption(6), r = 3, extent 4
+wait_for 5 lacks_colour "0,0,250" "$graph" || fail "the tracing stayed"
+lacks_colour "255,0,0" "$graph" || fail "the mark stayed"
+# Extent 4 puts tick k = 1 at logical 263, where extent 2 had none.
+has_colour "0,0,0" "$((inner_x + 263)),$((inner_y + 213)),1,1" 1 || fail "no tick of the new axes"
+
+echo "the exit button ends the program"
+xdotool mousemove --window "$window" 604 536 click 1
+ended() { ! kill -0 "$pid" 2>/dev/null; }
+wait_for 5 ended || fail "the program did not end"
+wait "$pid" || fail "the program ended with status $?"
+if grep -v -e "^QStandardPaths" "$session_dir/mirelka.log" | grep -q .; then
+  echo "the program said:" && cat "$session_dir/mirelka.log"
+fi
+echo "all window checks passed"
