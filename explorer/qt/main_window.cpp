@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
 #include <cmath>
 
 #include "curves/curve_catalogue.h"
@@ -121,8 +122,10 @@ void MainWindow::BuildCurveList() {
     option->setGeometry(Twips(600, row.top, row.width, 255));
     option->setFont(LayoutFont(9.75, true));
     group->addButton(option, i);
-    MakeLabel(frame, QStringLiteral("Label3_%1").arg(i), QStringLiteral("%1.").arg(i + 1),
-              Twips(row.numberLeft, row.top, row.numberWidth, 195), LayoutFont(9.75, false));
+    auto* number = MakeLabel(frame, QStringLiteral("Label3_%1").arg(i), QStringLiteral("%1.").arg(i + 1),
+                             Twips(row.numberLeft, row.top, row.numberWidth, 195), LayoutFont(9.75, false));
+    // "10." to "14." are wider than their labels in the substitute font; let them show whole.
+    number->resize(std::max(number->width(), number->sizeHint().width()), number->height());
   }
   group->button(0)->setChecked(true);
   connect(group, &QButtonGroup::idClicked, this,
