@@ -121,7 +121,7 @@ const std::optional<std::string>& PasswordSetting::Digest() {
     digest_ = ReadPasswordDigest(*found, why);
   } else {
     why = "no settings file; looked for";
-    for (const auto& file : searchOrder_) why += " " + file.string();
+    for (const auto& file : searchOrder_) why.append(" ").append(file.string());
   }
   if (!digest_) log_ << "mirelka: the show-graph password is not set: " << why << '\n';
   return digest_;

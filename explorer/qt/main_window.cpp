@@ -144,45 +144,57 @@ void MainWindow::BuildCurveList() {
 }
 
 void MainWindow::BuildReadouts() {
+  enum class Kind { Bracket, Value, PiSign, None };
   struct Piece {
+    Kind kind;
     int left;
-    const char* text;  // a bracket, or nullptr for the readout position1(index)
-    int index;
+    const char* text;  // a bracket's text
+    int index;         // of position1 for a value, of Label4 for "π"
   };
-  struct Readout {
+  struct Frame {
     const char* name;
     const char* caption;
     QRect place;
     std::array<Piece, 6> pieces;
   };
+  using enum Kind;
   // Each frame reads as a bracketed pair: "（", value, "，", value[, "π"], "）".
-  const std::array<Readout, 3> frames{{
+  const std::array<Frame, 3> frames{{
       {"Frame2", "直交座標", Twips(120, 6780, 2655, 735),
-       {{{240, "（", 0}, {480, nullptr, 0}, {1320, "，", 0}, {1500, nullptr, 1}, {2400, "）", 0}, {0, nullptr, -1}}}},
+       {{{Bracket, 240, "（", 0}, {Value, 480, nullptr, 0}, {Bracket, 1320, "，", 0}, {Value, 1500, nullptr, 1},
+         {Bracket, 2400, "）", 0}, {None, 0, nullptr, 0}}}},
       {"Frame3_0", "極座標１", Twips(4080, 6780, 3015, 735),
-       {{{240, "（", 0}, {420, nullptr, 2}, {1260, "，", 0}, {1440, nullptr, 3}, {2220, "π", 0}, {2640, "）", 0}}}},
+       {{{Bracket, 240, "（", 0}, {Value, 420, nullptr, 2}, {Bracket, 1260, "，", 0}, {Value, 1440, nullptr, 3},
+         {PiSign, 2220, nullptr, 0}, {Bracket, 2640, "）", 0}}}},
       {"Frame3_1", "極座標２", Twips(7260, 6780, 2895, 735),
-       {{{240, "（", 0}, {420, nullptr, 4}, {1260, "，", 0}, {1440, nullptr, 5}, {2220, "π", 1}, {2640, "）", 0}}}},
+       {{{Bracket, 240, "（", 0}, {Value, 420, nullptr, 4}, {Bracket, 1260, "，", 0}, {Value, 1440, nullptr, 5},
+         {PiSign, 2220, nullptr, 1}, {Bracket, 2640, "）", 0}}}},
   }};
   const QFont readoutFont = LayoutFont(14.25, true);
-  for (const Readout& readout : frames) {
+  for (const Frame& readout : frames) {
     auto* frame = new QGroupBox(QString::fromUtf8(readout.caption), this);
     frame->setObjectName(QString::fromLatin1(readout.name));
     frame->setGeometry(readout.place);
     for (const Piece& piece : readout.pieces) {
-      if (piece.index < 0) continue;
-      if (piece.text == nullptr) {
-        auto* label = MakeLabel(frame, QStringLiteral("position1_%1").arg(piece.index), QStringLiteral("0.0"),
-                                Twips(piece.left, 240, 795, 315), readoutFont, right);
-        SetColours(label, yellow, black);
-        labels_[static_cast<int>(Position1(piece.index))] = label;
-      } else if (QString::fromUtf8(piece.text) == QStringLiteral("π")) {
-        auto* pi = MakeLabel(frame, QStringLiteral("Label4_%1").arg(piece.index), QStringLiteral("π"),
-                             Twips(piece.left, 240, 375, 315), readoutFont);
-        SetColours(pi, yellow, black);
-      } else {
-        MakeLabel(frame, QStringLiteral("Label2"), QString::fromUtf8(piece.text), Twips(piece.left, 300, 135, 255),
-                  LayoutFont(12, false));
+      switch (piece.kind) {
+        case Value: {
+          auto* label = MakeLabel(frame, QStringLiteral("position1_%1").arg(piece.index), QStringLiteral("0.0"),
+                                  Twips(piece.left, 240, 795, 315), readoutFont, right);
+          SetColours(label, yellow, black);
+          labels_[static_cast<int>(Position1(piece.index))] = label;
+          break;
+        }
+        case PiSign:
+          SetColours(MakeLabel(frame, QStringLiteral("Label4_%1").arg(piece.index), QStringLiteral("π"),
+                               Twips(piece.left, 240, 375, 315), readoutFont),
+                     yellow, black);
+          break;
+        case Bracket:
+          MakeLabel(frame, QStringLiteral("Label2"), QString::fromUtf8(piece.text), Twips(piece.left, 300, 135, 255),
+                    LayoutFont(12, false));
+          break;
+        case None:
+          break;
       }
     }
   }
