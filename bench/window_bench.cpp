@@ -1,0 +1,60 @@
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QMouseEvent>
+
+#include "curves/curve_catalogue.h"
+#include "explorer/qt/graph_box.h"
+#include "explorer/qt/main_window.h"
+#include "graph/graph_view.h"
+
+namespace {
+
+using namespace mirelka;
+
+class NoPassword final : public PasswordCheck {
+ public:
+  bool Matches(std::string_view) override { return false; }
+};
+
+// Tracing each curve into the real backing image.
+void BM_DrawFunctionGraph(benchmark::State& state) {
+  const auto index = static_cast<std::int16_t>(state.range(0));
+  GraphBox box(QSize(430, 430), nullptr);
+  GraphView view(box, {0, 0, 250});
+  view.DrawAxes(index);
+  for (auto _ : state) DrawFunctionGraph(index, curve(index).axisExtent, view);
+}
+BENCHMARK(BM_DrawFunctionGraph)->DenseRange(0, 13)->Unit(benchmark::kMicrosecond);
+
+// One pointer move through the shown window: readouts, colours, pointer shape
+// and the repaint of what changed. The moves cross the unit circle, so the
+// colours and the pointer change too.
+void BM_PointerMove(benchmark::State& state) {
+  NoPassword password;
+  MainWindow window(QStringLiteral("/nonexistent/ding.wav"), password);
+  window.show();
+  QCoreApplication::processEvents();
+  GraphBox& box = window.graphBox();
+  int step = 0;
+  for (auto _ : state) {
+    const QPointF local = box.ToLogical(0.6 + 0.002 * (step % 40), -0.8) + QPointF(box.contentsRect().topLeft());
+    QMouseEvent move(QEvent::MouseMove, local, box.mapToGlobal(local), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&box, &move);
+    QCoreApplication::processEvents();
+    ++step;
+  }
+}
+BENCHMARK(BM_PointerMove)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  MainWindow::InstallFontSubstitutes();
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

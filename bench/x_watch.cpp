@@ -1,0 +1,125 @@
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <thread>
+
+// x_watch MOVES PROGRAM [ARGS...]: starts PROGRAM under the current X display
+// and prints, on one line, milliseconds from start to its window being mapped
+// and to its first paint, its resident memory in KiB a second after start, and
+// its CPU milliseconds for MOVES pointer moves over the window.
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double MsSince(Clock::time_point start) {
+  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// CPU time of all the process's threads, in nanoseconds.
+long long CpuNs(pid_t pid) {
+  long long total = 0;
+  for (const auto& task : std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task")) {
+    std::ifstream stat(task.path() / "schedstat");
+    long long ns = 0;
+    if (stat >> ns) total += ns;
+  }
+  return total;
+}
+
+long RssKib(pid_t pid) {
+  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+  std::string line;
+  while (std::getline(status, line))
+    if (line.rfind("VmRSS:", 0) == 0) return std::strtol(line.c_str() + 6, nullptr, 10);
+  return -1;
+}
+
+// Painted once the window shows several colours (an unpainted window is one).
+bool Painted(Display* display, Window window, int width, int height) {
+  XImage* image = XGetImage(display, window, 0, 0, width, height, AllPlanes, ZPixmap);
+  if (!image) return false;
+  std::set<unsigned long> colours;
+  for (int y = 0; y < height && colours.size() < 3; y += 7)
+    for (int x = 0; x < width && colours.size() < 3; x += 7) colours.insert(XGetPixel(image, x, y));
+  XDestroyImage(image);
+  return colours.size() >= 3;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  if (argc < 3) {
+    std::fprintf(stderr, "usage: x_watch MOVES PROGRAM [ARGS...]\n");
+    return 2;
+  }
+  const int moves = std::atoi(argv[1]);
+  Display* display = XOpenDisplay(nullptr);
+  if (!display) {
+    std::fprintf(stderr, "x_watch: no display\n");
+    return 1;
+  }
+  const Window root = DefaultRootWindow(display);
+  XSelectInput(display, root, SubstructureNotifyMask);
+  XSync(display, False);
+
+  const auto start = Clock::now();
+  const pid_t pid = fork();
+  if (pid == 0) {
+    execvp(argv[2], argv + 2);
+    _exit(127);
+  }
+
+  Window window = 0;
+  int width = 0, height = 0;
+  double mapped = -1;
+  while (!window) {
+    XEvent event;
+    XNextEvent(display, &event);
+    if (event.type != MapNotify || event.xmap.override_redirect) continue;
+    XWindowAttributes attributes;
+    XGetWindowAttributes(display, event.xmap.window, &attributes);
+    if (attributes.width < 100 || attributes.height < 100) continue;
+    mapped = MsSince(start);
+    window = event.xmap.window;
+    width = attributes.width;
+    height = attributes.height;
+  }
+  double painted = -1;
+  while (MsSince(start) < 5000) {
+    if (Painted(display, window, width, height)) {
+      painted = MsSince(start);
+      break;
+    }
+    std::this_thread::sleep_for(std::chrono::microseconds(500));
+  }
+
+  std::this_thread::sleep_until(start + std::chrono::seconds(1));
+  const long rss = RssKib(pid);
+
+  // Moves paced so that each is handled on its own rather than merged.
+  const long long before = CpuNs(pid);
+  for (int i = 0; i < moves; ++i) {
+    XWarpPointer(display, None, window, 0, 0, 0, 0, 20 + (i * 7) % 400, 20 + (i * 13) % 400);
+    XSync(display, False);
+    std::this_thread::sleep_for(std::chrono::microseconds(1500));
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  const double cpuMs = static_cast<double>(CpuNs(pid) - before) / 1e6;
+
+  kill(pid, SIGTERM);
+  waitpid(pid, nullptr, 0);
+  XCloseDisplay(display);
+  std::printf("%.1f %.1f %ld %.1f\n", mapped, painted, rss, cpuMs);
+  return 0;
+}
