@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QInputDialog>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <algorithm>
@@ -35,19 +36,33 @@ QFont LayoutFont(double points, bool bold) {
 
 QString Text(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
 
+// A label on a solid background, painted without what lies beneath it: the
+// readouts change with every pointer move, and the frames under them are costly
+// to paint.
+class SolidLabel final : public QLabel {
+ public:
+  using QLabel::QLabel;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    QPainter(this).fillRect(rect(), palette().color(QPalette::Window));
+    QLabel::paintEvent(event);
+  }
+};
+
 void SetColours(QWidget* widget, QColor text, std::optional<QColor> back = std::nullopt) {
   QPalette palette = widget->palette();
   palette.setColor(QPalette::WindowText, text);
   if (back) {
     palette.setColor(QPalette::Window, *back);
-    widget->setAutoFillBackground(true);
+    widget->setAttribute(Qt::WA_OpaquePaintEvent);
   }
   widget->setPalette(palette);
 }
 
 QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, QRect place, QFont font,
-                  Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter) {
-  auto* label = new QLabel(text, parent);
+                  Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter, bool solid = false) {
+  QLabel* label = solid ? new SolidLabel(text, parent) : new QLabel(text, parent);
   label->setObjectName(name);
   label->setGeometry(place);
   label->setFont(font);
@@ -59,6 +74,9 @@ const QColor black(0, 0, 0);
 const QColor yellow(255, 255, 0);
 const QColor green(0, 192, 0);
 constexpr auto right = Qt::AlignRight | Qt::AlignVCenter;
+
+// Labels change at most this often; pointers report moves faster than screens show them.
+constexpr int frameMs = 16;
 
 // The inner area holds every control with the layout's 120-twip margin.
 constexpr int innerWidthTwips = 7260 + 2895 + 120;
@@ -85,12 +103,17 @@ MainWindow::MainWindow(const QString& chimeFile, PasswordCheck& password, QWidge
   graphBox_->setObjectName(QStringLiteral("GraphBox"));
   graphBox_->move(Px(120), Px(120));
 
-  chime_ = new Chime(chimeFile, this);
+  chimeFile_ = chimeFile;
 
   BuildCurveList();
   BuildReadouts();
   BuildValues();
   BuildCommands();
+
+  for (std::size_t i = 0; i < labels_.size(); ++i) texts_[i] = labels_[i]->text();
+  frame_.setSingleShot(true);
+  frame_.setTimerType(Qt::PreciseTimer);
+  connect(&frame_, &QTimer::timeout, this, &MainWindow::ShowChanges);
 
   controller_ = std::make_unique<ExplorerController>(*this, *graphBox_);
   showGraph_ = std::make_unique<ShowGraphCommand>(*this, *controller_, password);
@@ -179,14 +202,14 @@ void MainWindow::BuildReadouts() {
       switch (piece.kind) {
         case Value: {
           auto* label = MakeLabel(frame, QStringLiteral("position1_%1").arg(piece.index), QStringLiteral("0.0"),
-                                  Twips(piece.left, 240, 795, 315), readoutFont, right);
+                                  Twips(piece.left, 240, 795, 315), readoutFont, right, true);
           SetColours(label, yellow, black);
           labels_[static_cast<int>(Position1(piece.index))] = label;
           break;
         }
         case PiSign:
           SetColours(MakeLabel(frame, QStringLiteral("Label4_%1").arg(piece.index), QStringLiteral("π"),
-                               Twips(piece.left, 240, 375, 315), readoutFont),
+                               Twips(piece.left, 240, 375, 315), readoutFont, Qt::AlignLeft | Qt::AlignVCenter, true),
                      yellow, black);
           break;
         case Bracket:
@@ -210,7 +233,8 @@ void MainWindow::BuildValues() {
   labels_[static_cast<int>(FuncSymbol(0))] =
       MakeLabel(frame, QStringLiteral("funcSymbol_0"), {}, Twips(240, 360, 1695, 255), sideFont, right);
   MakeLabel(frame, QStringLiteral("Label6_0"), QStringLiteral("="), Twips(2100, 360, 195, 255), sideFont);
-  auto* plusMinus = MakeLabel(frame, QStringLiteral("PlusMinus"), {}, Twips(2280, 300, 255, 315), valueFont);
+  auto* plusMinus = MakeLabel(frame, QStringLiteral("PlusMinus"), {}, Twips(2280, 300, 255, 315), valueFont,
+                              Qt::AlignLeft | Qt::AlignVCenter, true);
   SetColours(plusMinus, QColor(255, 192, 192), black);
   labels_[static_cast<int>(TextLabel::PlusMinus)] = plusMinus;
   labels_[static_cast<int>(FuncSymbol(1))] =
@@ -220,10 +244,10 @@ void MainWindow::BuildValues() {
   const std::array<int, 2> valueLeft{2520, 5640};
   for (int i = 0; i < 2; ++i) {
     auto* value = MakeLabel(frame, QStringLiteral("exValue_%1").arg(i), QStringLiteral("0.0"),
-                            Twips(valueLeft[i], 300, 975, 315), valueFont, right);
+                            Twips(valueLeft[i], 300, 975, 315), valueFont, right, true);
     SetColours(value, green, black);
     labels_[static_cast<int>(ExValue(i))] = value;
-    valueColors_[i] = {0, 192, 0};
+    valueColors_[i] = shownColors_[i] = {0, 192, 0};
   }
 }
 
@@ -240,16 +264,48 @@ void MainWindow::BuildCommands() {
 }
 
 void MainWindow::SetLabelText(TextLabel label, std::string_view utf8) {
-  labels_[static_cast<int>(label)]->setText(Text(utf8));
+  texts_[static_cast<int>(label)] = Text(utf8);
+  Changed();
 }
 
 void MainWindow::SetValueColor(int index, Rgb colour) {
-  if (valueColors_[index] == colour) return;
   valueColors_[index] = colour;
-  SetColours(labels_[static_cast<int>(ExValue(index))], QColor(colour.red, colour.green, colour.blue));
+  Changed();
 }
 
-void MainWindow::PlayChime() { chime_->Play(); }
+// What one event changes shows together once the event is handled, and no
+// sooner than a frame after what was shown last.
+void MainWindow::Changed() {
+  if (frame_.isActive()) return;
+  const qint64 since = sinceShown_.isValid() ? sinceShown_.elapsed() : frameMs;
+  frame_.start(static_cast<int>(std::max<qint64>(0, frameMs - since)));
+}
+
+void MainWindow::ShowChanges() {
+  sinceShown_.start();
+  for (std::size_t i = 0; i < labels_.size(); ++i) labels_[i]->setText(texts_[i]);
+  for (int i = 0; i < 2; ++i) {
+    if (shownColors_[i] == valueColors_[i]) continue;
+    shownColors_[i] = valueColors_[i];
+    const Rgb colour = valueColors_[i];
+    SetColours(labels_[static_cast<int>(ExValue(i))], QColor(colour.red, colour.green, colour.blue));
+  }
+}
+
+void MainWindow::PlayChime() {
+  LoadChime();
+  chime_->Play();
+}
+
+// Connecting to the sound server takes a while; it waits until the window has been painted.
+void MainWindow::LoadChime() {
+  if (!chime_) chime_ = new Chime(chimeFile_, this);
+}
+
+void MainWindow::paintEvent(QPaintEvent* event) {
+  QWidget::paintEvent(event);
+  if (!chime_) QTimer::singleShot(0, this, &MainWindow::LoadChime);
+}
 
 std::string MainWindow::AskText(std::string_view title, std::string_view message) {
   QInputDialog dialog(this);

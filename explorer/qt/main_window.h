@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QElapsedTimer>
+#include <QTimer>
 #include <QWidget>
 #include <array>
 #include <memory>
@@ -38,17 +40,27 @@ class MainWindow final : public QWidget, public ExplorerWindow {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
 
  private:
   void BuildCurveList();
   void BuildReadouts();
   void BuildValues();
   void BuildCommands();
+  void Changed();
+  void ShowChanges();
+  void LoadChime();
 
   GraphBox* graphBox_ = nullptr;
+  QString chimeFile_;
   Chime* chime_ = nullptr;
   std::array<QLabel*, 11> labels_{};
+  // What the labels are to show, and the value colours they show now.
+  std::array<QString, 11> texts_;
   std::array<Rgb, 2> valueColors_{};
+  std::array<Rgb, 2> shownColors_{};
+  QTimer frame_;
+  QElapsedTimer sinceShown_;
   std::unique_ptr<ExplorerController> controller_;
   std::unique_ptr<ShowGraphCommand> showGraph_;
 };

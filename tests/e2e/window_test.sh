@@ -73,7 +73,7 @@ wait_for 5 has_colour "255,0,0" "$graph" 4 || fail "no red mark"
 echo "off the curve: pale green"
 move_to 1.5 1.5 2
 wait_for 5 has_colour "120,200,120" "$value0" 20 || fail "the left value did not turn pale green"
-lacks_colour "255,255,0" "$value0" || fail "yellow left on the left value"
+lacks_colour "255,255,0" "$value0" || { cp "$shot" /tmp/yellow-left.ppm; fail "yellow left on the left value: $(count_colour "$shot" "255,255,0" "$value0")"; }
 
 ask_password() {
   xdotool mousemove --window "$window" 618 428 click 1

@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <QTimer>
 #include <functional>
 
@@ -35,7 +36,10 @@ class MainWindowTest : public ::testing::Test {
       }
     });
     watchdog.start(2000);
+    Settle();
   }
+  // The labels show what changed within a frame (16 ms) of the change.
+  static void Settle() { QTest::qWait(40); }
 
   template <typename T>
   T* Find(const char* name) {
@@ -51,6 +55,7 @@ class MainWindowTest : public ::testing::Test {
     const QPointF local = box.ToLogical(x, y) + QPointF(box.contentsRect().topLeft());
     QMouseEvent move(QEvent::MouseMove, local, box.mapToGlobal(local), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(&box, &move);
+    Settle();
   }
   void PressAt(double x, double y) {
     GraphBox& box = window.graphBox();
@@ -58,6 +63,7 @@ class MainWindowTest : public ::testing::Test {
     QMouseEvent press(QEvent::MouseButtonPress, local, box.mapToGlobal(local), Qt::LeftButton, Qt::LeftButton,
                       Qt::NoModifier);
     QApplication::sendEvent(&box, &press);
+    Settle();
   }
   // Clicks the show-graph button and answers its prompt with `entry`, or
   // cancels it when there is none.
@@ -165,10 +171,12 @@ TEST_F(MainWindowTest, ChoosingACurveShowsItsSidesAndClearsTheGraph) {
   MoveTo(0.6, -0.8);
   PressAt(0.6, -0.8);
   Find<QRadioButton>("funcOption11")->click();
+  Settle();
   EXPECT_EQ(Text("PlusMinus"), "±");
   EXPECT_EQ(Text("funcSymbol_1"), "sin 4θ");
   EXPECT_EQ(CountOf(qRgb(255, 0, 0)), 0);
   Find<QRadioButton>("funcOption9")->click();
+  Settle();
   EXPECT_EQ(Text("PlusMinus"), "");
   EXPECT_EQ(Text("funcSymbol_0"), "r cos (θ-π/3 ) ");
 }
