@@ -12,6 +12,7 @@ packages=(
   xvfb xdotool x11-utils imagemagick
   pulseaudio pulseaudio-utils sox
   clang libclang-rt-14-dev
+  dbus at-spi2-core python3 python3-pyatspi
 )
 
 missing=()

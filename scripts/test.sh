@@ -1,8 +1,21 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test headless.
+# Installs what is missing, builds, and runs every test headless: the suite,
+# a bounded fuzz run, and the suite again under the address and
+# undefined-behaviour sanitizers.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/deps.sh
+
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz --target readout_fuzz
+echo "Fuzzing the readouts and the drawing box for 20 s:"
+tests/fuzz/run.sh build/fuzz/bin/readout_fuzz 20
+
+cmake --preset asan >/dev/null
+cmake --build --preset asan
+echo "The suite under AddressSanitizer and UndefinedBehaviorSanitizer:"
+ctest --preset asan
+
 cmake --preset default
 cmake --build --preset default
 ctest --preset default

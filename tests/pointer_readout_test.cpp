@@ -6,7 +6,6 @@
 #include <cmath>
 #include <limits>
 #include <random>
-#include <regex>
 #include <string>
 
 #include "curves/curve_catalogue.h"
@@ -95,8 +94,17 @@ TEST(FormatReadout, TwoDecimalsWithTiesToEven) {
   for (const auto& [value, text] : cases) EXPECT_EQ(FormatReadout(value), text) << value;
 }
 
+// "#0.00": an optional minus, digits, a point and two digits.
+bool HasReadoutShape(const std::string& text) {
+  const std::size_t start = text.starts_with('-') ? 1 : 0;
+  const std::size_t point = text.find('.');
+  if (point == std::string::npos || point == start || text.size() != point + 3) return false;
+  for (std::size_t i = start; i < text.size(); ++i)
+    if (i != point && (text[i] < '0' || text[i] > '9')) return false;
+  return true;
+}
+
 TEST(ReadPointer, AnyFiniteFloatGivesFiniteValuesAndWellFormedTexts) {
-  const std::regex shape(R"(-?[0-9]+\.[0-9]{2})");
   std::vector<float> samples = {0.0f, -0.0f, 1e-45f, -1e-45f, 1.17549435e-38f, std::numeric_limits<float>::max(),
                                 std::numeric_limits<float>::lowest(), 1e20f, -1e20f, 0.5f, -2.2f};
   std::mt19937 random(20261220);
@@ -113,9 +121,9 @@ TEST(ReadPointer, AnyFiniteFloatGivesFiniteValuesAndWellFormedTexts) {
       ASSERT_TRUE(std::isfinite(readout.L) && std::isfinite(readout.R));
       ASSERT_GE(readout.theta, 0);
       ASSERT_LE(readout.theta, 2 * Pi);
-      for (const std::string& text : readout.positionTexts) ASSERT_TRUE(std::regex_match(text, shape)) << text;
-      ASSERT_TRUE(std::regex_match(readout.leftText, shape)) << readout.leftText;
-      ASSERT_TRUE(std::regex_match(readout.rightText, shape)) << readout.rightText;
+      for (const std::string& text : readout.positionTexts) ASSERT_TRUE(HasReadoutShape(text)) << text;
+      ASSERT_TRUE(HasReadoutShape(readout.leftText)) << readout.leftText;
+      ASSERT_TRUE(HasReadoutShape(readout.rightText)) << readout.rightText;
     }
   }
 }

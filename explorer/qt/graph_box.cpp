@@ -1,5 +1,6 @@
 #include "explorer/qt/graph_box.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
@@ -12,6 +13,7 @@ namespace mirelka {
 namespace {
 
 constexpr int borderWidth = 2;
+constexpr int probeRadius = 4;  // logical pixels of the probe's marker
 const QRgb background = qRgb(255, 255, 255);
 
 QRgb ToQRgb(Rgb colour) { return qRgb(colour.red, colour.green, colour.blue); }
@@ -77,6 +79,8 @@ GraphBox::GraphBox(QSize inner, QWidget* parent)
   setMouseTracking(true);
   setAttribute(Qt::WA_OpaquePaintEvent);
   setCursor(Qt::CrossCursor);
+  setFocusPolicy(Qt::StrongFocus);
+  probe_ = QPoint(inner.width() / 2, inner.height() / 2);
   dpr_ = devicePixelRatioF();
   image_ = QImage((QSizeF(inner_) * dpr_).toSize(), QImage::Format_RGB32);
   image_.fill(background);
@@ -215,6 +219,64 @@ void GraphBox::paintEvent(QPaintEvent* event) {
   const QRect dirty = event->rect().intersected(inner);
   const QRectF source(QPointF(dirty.topLeft() - inner.topLeft()) * dpr_, QSizeF(dirty.size()) * dpr_);
   painter.drawImage(QRectF(dirty), image_, source);
+  if (!hasFocus()) return;
+  // The focus frame over the border, and the probe as an overlay: neither is
+  // part of the drawing.
+  painter.setPen(QPen(palette().color(QPalette::Highlight), borderWidth));
+  painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+  const QPoint at = inner.topLeft() + probe_;
+  painter.setPen(QPen(QColor(255, 0, 255), 1));
+  painter.drawLine(at - QPoint(probeRadius, 0), at - QPoint(2, 0));
+  painter.drawLine(at + QPoint(2, 0), at + QPoint(probeRadius, 0));
+  painter.drawLine(at - QPoint(0, probeRadius), at - QPoint(0, 2));
+  painter.drawLine(at + QPoint(0, 2), at + QPoint(0, probeRadius));
+}
+
+QRect GraphBox::ProbeRect() const {
+  return QRect(contentsRect().topLeft() + probe_ - QPoint(probeRadius, probeRadius),
+               QSize(2 * probeRadius + 1, 2 * probeRadius + 1));
+}
+
+PointerEvent GraphBox::ProbeEvent(int buttons, Qt::KeyboardModifiers keys) const {
+  // The centre of the probe's pixel, as a pointer over it would report it.
+  const QPointF user = ToUser(QPointF(probe_));
+  return {buttons, ModifierBits(keys), static_cast<float>(user.x()), static_cast<float>(user.y())};
+}
+
+void GraphBox::keyPressEvent(QKeyEvent* event) {
+  const int step = event->modifiers() & Qt::ShiftModifier ? 10 : 1;
+  QPoint to = probe_;
+  switch (event->key()) {
+    case Qt::Key_Left: to.rx() -= step; break;
+    case Qt::Key_Right: to.rx() += step; break;
+    case Qt::Key_Up: to.ry() -= step; break;
+    case Qt::Key_Down: to.ry() += step; break;
+    case Qt::Key_Home: to = ToLogical(0, 0).toPoint(); break;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      if (listener_) listener_->PointerPress(ProbeEvent(button::left, event->modifiers()));
+      return;
+    default:
+      QFrame::keyPressEvent(event);
+      return;
+  }
+  to.setX(std::clamp(to.x(), 0, inner_.width() - 1));
+  to.setY(std::clamp(to.y(), 0, inner_.height() - 1));
+  update(ProbeRect());
+  probe_ = to;
+  update(ProbeRect());
+  if (listener_) listener_->PointerMove(ProbeEvent(0, event->modifiers()));
+}
+
+void GraphBox::focusInEvent(QFocusEvent* event) {
+  QFrame::focusInEvent(event);
+  update();
+}
+
+void GraphBox::focusOutEvent(QFocusEvent* event) {
+  QFrame::focusOutEvent(event);
+  update();
 }
 
 PointerEvent GraphBox::ToEvent(const QMouseEvent& event, Qt::MouseButtons buttons) const {

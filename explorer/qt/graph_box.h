@@ -27,6 +27,9 @@ class GraphBox final : public QFrame, public GraphSurface {
   void Circle(float x, float y, float radius, Rgb colour) override;
   void SetPointer(PointerShape shape) override;
 
+  // The keyboard's probe point, in logical pixels of the drawing area.
+  QPoint probe() const { return probe_; }
+
   // The drawing in device pixels, as painted.
   const QImage& image() const { return image_; }
   PointerShape pointer() const { return pointer_; }
@@ -39,6 +42,9 @@ class GraphBox final : public QFrame, public GraphSurface {
   void paintEvent(QPaintEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
 
  private:
   void AdoptDevicePixelRatio();
@@ -47,6 +53,8 @@ class GraphBox final : public QFrame, public GraphSurface {
   void PutDeviceSpan(int row, double from, double to, QRgb colour);
   void UpdateLogical(QRectF area);
   PointerEvent ToEvent(const QMouseEvent& event, Qt::MouseButtons buttons) const;
+  PointerEvent ProbeEvent(int buttons, Qt::KeyboardModifiers keys) const;
+  QRect ProbeRect() const;
 
   QSize inner_;
   double dpr_ = 1;
@@ -57,6 +65,7 @@ class GraphBox final : public QFrame, public GraphSurface {
   PointerShape pointer_ = PointerShape::Crosshair;
   QCursor pencil_;
   PointerListener* listener_ = nullptr;
+  QPoint probe_;
 };
 
 }  // namespace mirelka

@@ -101,6 +101,7 @@ MainWindow::MainWindow(const QString& chimeFile, PasswordCheck& password, QWidge
   // pixels across so that the origin falls on a pixel.
   graphBox_ = new GraphBox(QSize(430, 430), this);
   graphBox_->setObjectName(QStringLiteral("GraphBox"));
+  graphBox_->setAccessibleName(QStringLiteral("Graph"));
   graphBox_->move(Px(120), Px(120));
 
   chimeFile_ = chimeFile;
@@ -137,6 +138,16 @@ void MainWindow::BuildCurveList() {
       {3300, 2055, 240, 195}, {3660, 2415, 180, 255}, {4020, 1395, 180, 255}, {4380, 1635, 180, 255},
       {4740, 1695, 180, 255}, {5100, 1875, 180, 255},
   }};
+  // How a screen reader is to say each equation.
+  static constexpr std::array<const char*, curveCount> spoken{
+      "x squared plus y squared equals 1",  "9 x squared plus 4 y squared equals 36",
+      "9 x squared minus 4 y squared equals 36", "9 x squared minus 4 y squared equals minus 36",
+      "y squared equals 4 x",               "y squared equals minus 4 x",
+      "r equals 3",                         "r equals 4 cos θ",
+      "θ equals π over 3",                  "r cos of θ minus π over 3 equals 2",
+      "2 r equals θ",                       "r equals sin 4 θ",
+      "r equals sin of 4 thirds θ",         "r equals 1 plus cos θ",
+  };
   auto* group = new QButtonGroup(frame);
   for (int i = 0; i < curveCount; ++i) {
     const Row& row = rows[i];
@@ -144,6 +155,7 @@ void MainWindow::BuildCurveList() {
     option->setObjectName(QStringLiteral("funcOption%1").arg(i));
     option->setGeometry(Twips(600, row.top, row.width, 255));
     option->setFont(LayoutFont(9.75, true));
+    option->setAccessibleName(QString::fromUtf8(spoken[i]));
     group->addButton(option, i);
     auto* number = MakeLabel(frame, QStringLiteral("Label3_%1").arg(i), QStringLiteral("%1.").arg(i + 1),
                              Twips(row.numberLeft, row.top, row.numberWidth, 195), LayoutFont(9.75, false));
@@ -290,6 +302,24 @@ void MainWindow::ShowChanges() {
     const Rgb colour = valueColors_[i];
     SetColours(labels_[static_cast<int>(ExValue(i))], QColor(colour.red, colour.green, colour.blue));
   }
+  DescribeReadouts();
+}
+
+// What a screen reader says of the readouts: each frame's pair, and all of it
+// on the graph, which has the focus while the keyboard explores.
+void MainWindow::DescribeReadouts() {
+  const auto text = [this](TextLabel label) { return texts_[static_cast<int>(label)]; };
+  const QString cartesian = QStringLiteral("x %1, y %2").arg(text(Position1(0)), text(Position1(1)));
+  const QString polar = QStringLiteral("r %1, θ %2 π").arg(text(Position1(2)), text(Position1(3)));
+  const QString opposite = QStringLiteral("r %1, θ %2 π").arg(text(Position1(4)), text(Position1(5)));
+  QString values = QStringLiteral("left side %1%2, right side %3")
+                       .arg(text(TextLabel::PlusMinus), text(ExValue(0)), text(ExValue(1)));
+  if (controller_->onCurve() != 0) values += QStringLiteral(", on the curve");
+  const std::array<std::pair<const char*, QString>, 4> frames{
+      {{"Frame2", cartesian}, {"Frame3_0", polar}, {"Frame3_1", opposite}, {"Frame4", values}}};
+  for (const auto& [name, description] : frames)
+    findChild<QWidget*>(QString::fromLatin1(name))->setAccessibleDescription(description);
+  graphBox_->setAccessibleDescription(cartesian + QStringLiteral("; ") + values);
 }
 
 void MainWindow::PlayChime() {

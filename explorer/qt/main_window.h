@@ -33,7 +33,7 @@ class MainWindow final : public QWidget, public ExplorerWindow {
   void EndProgram() override;
 
   GraphBox& graphBox() { return *graphBox_; }
-  const ExplorerController& controller() const { return *controller_; }
+  ExplorerController& controller() { return *controller_; }
 
   // The layout's font, with Japanese substitutes where it is not installed.
   static void InstallFontSubstitutes();
@@ -50,6 +50,7 @@ class MainWindow final : public QWidget, public ExplorerWindow {
   void Changed();
   void ShowChanges();
   void LoadChime();
+  void DescribeReadouts();
 
   GraphBox* graphBox_ = nullptr;
   QString chimeFile_;

@@ -191,6 +191,56 @@ TEST_F(GraphBoxTest, CircleIsOutlinedAndFilled) {
   EXPECT_EQ(At(215, 215), qRgb(255, 0, 0)) << "a transparent circle leaves its inside";
 }
 
+TEST_F(GraphBoxTest, KeysMoveTheProbeAndPressLikeThePointer) {
+  Recorded listener;
+  box.SetListener(&listener);
+  const auto key = [&](int code, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QKeyEvent press(QEvent::KeyPress, code, modifiers);
+    QApplication::sendEvent(&box, &press);
+  };
+  EXPECT_EQ(box.focusPolicy(), Qt::StrongFocus);
+  key(Qt::Key_Right);
+  key(Qt::Key_Up, Qt::ShiftModifier);
+  key(Qt::Key_Space);
+  key(Qt::Key_Home);
+  key(Qt::Key_Return);
+  for (int i = 0; i < 50; ++i) key(Qt::Key_Left, Qt::ShiftModifier);  // stops at the edge
+  key(Qt::Key_A);  // not the probe's
+  box.SetListener(nullptr);
+
+  ASSERT_EQ(listener.moves.size(), 53u);
+  EXPECT_EQ(listener.moves[0].x, static_cast<float>(-2.2 + 216 / 430.0 * 4.4));  // one pixel right of the origin
+  EXPECT_NEAR(listener.moves[0].y, 0, 1e-6);
+  EXPECT_EQ(listener.moves[1].x, listener.moves[0].x);
+  EXPECT_EQ(listener.moves[1].y, static_cast<float>(-2.2 + 205 / 430.0 * 4.4));  // ten pixels up
+  EXPECT_EQ(listener.moves[1].shift, modifier::shift);
+  ASSERT_EQ(listener.presses.size(), 2u);
+  EXPECT_EQ(listener.presses[0].x, listener.moves[1].x);
+  EXPECT_EQ(listener.presses[0].y, listener.moves[1].y);
+  EXPECT_EQ(listener.presses[0].button, button::left);
+  EXPECT_NEAR(listener.moves[2].x, 0, 1e-6) << "Home goes to the origin";
+  EXPECT_NEAR(listener.presses[1].x, 0, 1e-6);
+  EXPECT_EQ(listener.moves.back().x, -2.2f);
+  EXPECT_EQ(box.probe(), QPoint(0, 215));
+}
+
+TEST_F(GraphBoxTest, ProbeAndFocusFrameShowOnlyOnScreenNotInTheDrawing) {
+  const QImage before = box.image();
+  box.show();
+  box.activateWindow();
+  box.setFocus();
+  QApplication::processEvents();
+  ASSERT_TRUE(box.hasFocus());
+  const QImage painted = box.grab().toImage().convertToFormat(QImage::Format_RGB32);
+  box.hide();
+  EXPECT_EQ(box.image(), before);
+  const QPoint probe = (QPoint(border, border) + box.probe() + QPoint(3, 0)) * dpr;
+  EXPECT_EQ(painted.pixel(probe), qRgb(255, 0, 255));
+  EXPECT_EQ(before.pixel(probe - QPoint(border, border) * dpr), qRgb(0, 0, 0)) << "the axis lies under the probe";
+  box.Clear();
+  EXPECT_EQ(CountOf(qRgb(255, 0, 255)), 0);
+}
+
 TEST_F(GraphBoxTest, PointerIsACrosshairOrThePencil) {
   EXPECT_EQ(box.cursor().shape(), Qt::CrossCursor);
   box.SetPointer(PointerShape::Pencil);

@@ -6,6 +6,7 @@
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -22,7 +23,11 @@ namespace {
 
 class FixedPassword final : public PasswordCheck {
  public:
-  bool Matches(std::string_view entry) override { return entry == "6.28"; }
+  bool Matches(std::string_view entry) override {
+    last = std::string(entry);
+    return entry == "6.28";
+  }
+  std::string last;
 };
 
 class MainWindowTest : public ::testing::Test {
@@ -167,6 +172,35 @@ TEST_F(MainWindowTest, PointerMovesAndPressesReachTheController) {
   EXPECT_EQ(window.graphBox().cursor().shape(), Qt::CrossCursor);
 }
 
+TEST_F(MainWindowTest, KeyboardFindsAndMarksAPointOfTheCurve) {
+  GraphBox& box = window.graphBox();
+  const auto key = [&](int code, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QKeyEvent press(QEvent::KeyPress, code, modifiers);
+    QApplication::sendEvent(&box, &press);
+  };
+  key(Qt::Key_Home);
+  for (int i = 0; i < 9; ++i) key(Qt::Key_Right, Qt::ShiftModifier);
+  for (int i = 0; i < 8; ++i) key(Qt::Key_Right);  // 98 pixels: x = 1.003
+  Settle();
+  EXPECT_EQ(Text("position1_0"), "1.00");
+  EXPECT_EQ(TextColour("exValue_0"), QColor(255, 255, 0));
+  EXPECT_EQ(box.cursor().shape(), Qt::BitmapCursor);
+  EXPECT_EQ(box.accessibleDescription().toStdString(), "x 1.00, y 0.00; left side 1.01, right side 1.00, on the curve");
+  EXPECT_EQ(Find<QGroupBox>("Frame3_0")->accessibleDescription().toStdString(), "r 1.00, θ 0.00 π");
+  key(Qt::Key_Space);
+  EXPECT_GT(CountOf(qRgb(255, 0, 0)), 0);
+  key(Qt::Key_Up, Qt::ShiftModifier);
+  key(Qt::Key_Up, Qt::ShiftModifier);  // y = 0.20: off the curve
+  Settle();
+  EXPECT_EQ(Find<QGroupBox>("Frame4")->accessibleDescription().toStdString(), "left side 1.05, right side 1.00");
+}
+
+TEST_F(MainWindowTest, CurveButtonsReadTheirEquations) {
+  EXPECT_EQ(Find<QRadioButton>("funcOption0")->accessibleName(), "x squared plus y squared equals 1");
+  EXPECT_EQ(Find<QRadioButton>("funcOption12")->accessibleName(), "r equals sin of 4 thirds θ");
+  EXPECT_EQ(window.graphBox().accessibleName(), "Graph");
+}
+
 TEST_F(MainWindowTest, ChoosingACurveShowsItsSidesAndClearsTheGraph) {
   MoveTo(0.6, -0.8);
   PressAt(0.6, -0.8);
@@ -197,6 +231,17 @@ TEST_F(MainWindowTest, RightPasswordTracesTheCurveInBlue) {
   EXPECT_GT(traced, 500);
   ShowGraph(QStringLiteral("6.28"), [](QInputDialog& dialog) { EXPECT_EQ(dialog.textValue(), ""); });
   EXPECT_EQ(CountOf(blue), traced) << "tracing again changes nothing";
+}
+
+TEST_F(MainWindowTest, LongAndOddEntriesReachTheCheckWholeAndTraceNothing) {
+  const QString entries[] = {QString(10000, u'6'), QStringLiteral("6.28\t"), QStringLiteral("\x01\x02\x1b"),
+                             QString(QChar(0xD800)) + QStringLiteral("6.28")};
+  for (const QString& entry : entries) {
+    ShowGraph(entry);
+    EXPECT_EQ(CountOf(qRgb(0, 0, 250)), 0);
+  }
+  ShowGraph(QString(10000, u'6'));
+  EXPECT_EQ(password.last, std::string(10000, '6'));
 }
 
 TEST_F(MainWindowTest, EndsThroughTheExitButtonAndTheCloseBox) {

@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QRadioButton>
+#include <QTest>
+#include <fstream>
+#include <unistd.h>
+
+#include "curves/curve_catalogue.h"
+#include "curves/pointer_readout.h"
+#include "explorer/qt/graph_box.h"
+#include "explorer/qt/main_window.h"
+
+namespace mirelka {
+namespace {
+
+class NoPassword final : public PasswordCheck {
+ public:
+  bool Matches(std::string_view) override { return false; }
+};
+
+// Passes every pointer event on to the controller, keeping the order they came in.
+class Tap final : public PointerListener {
+ public:
+  explicit Tap(PointerListener& next) : next_(next) {}
+  void PointerMove(const PointerEvent& event) override {
+    moves.push_back(event.x);
+    next_.PointerMove(event);
+  }
+  void PointerPress(const PointerEvent& event) override {
+    ++presses;
+    next_.PointerPress(event);
+  }
+  std::vector<float> moves;
+  int presses = 0;
+
+ private:
+  PointerListener& next_;
+};
+
+long ResidentKib() {
+  std::ifstream statm("/proc/self/statm");
+  long pages = 0, resident = 0;
+  statm >> pages >> resident;
+  return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+// Allowed growth of resident memory over the soak: room for caches that fill once
+// (fonts, glyphs, the allocator's pools), far below what a leak per event would add.
+constexpr long boundKib = 8 * 1024;
+
+TEST(Soak, HundredThousandMovesThousandPressesTwoHundredCurves) {
+  NoPassword password;
+  MainWindow window(QStringLiteral("/nonexistent/ding.wav"), password);
+  window.show();
+  QTest::qWait(50);
+  GraphBox& box = window.graphBox();
+  Tap tap(window.controller());
+  box.SetListener(&tap);
+
+  const auto send = [&](QEvent::Type type, double x, double y) {
+    const QPointF local = box.ToLogical(x, y) + QPointF(box.contentsRect().topLeft());
+    const Qt::MouseButton which = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+    QMouseEvent event(type, local, box.mapToGlobal(local), which, which, Qt::NoModifier);
+    QApplication::sendEvent(&box, &event);
+  };
+  const long before = ResidentKib();
+
+  int curveChanges = 0;
+  std::vector<float> sent;
+  sent.reserve(100000);
+  for (int i = 0; i < 100000; ++i) {
+    if (i % 500 == 499) {
+      auto* option = window.findChild<QRadioButton*>(QStringLiteral("funcOption%1").arg(curveChanges % curveCount));
+      option->click();
+      ++curveChanges;
+    }
+    const double s = curve(window.controller().curveIndex()).axisExtent;
+    const double x = s * (((i * 37) % 2001) / 1000.0 - 1.0);
+    const double y = s * (((i * 53) % 2001) / 1000.0 - 1.0);
+    send(QEvent::MouseMove, x, y);
+    sent.push_back(tap.moves.back());
+    if (i % 100 == 0) send(QEvent::MouseButtonPress, x, y);
+    if (i % 64 == 0) QCoreApplication::processEvents();
+  }
+  QTest::qWait(50);
+  const long after = ResidentKib();
+  box.SetListener(&window.controller());
+
+  EXPECT_EQ(curveChanges, 200);
+  ASSERT_EQ(tap.moves.size(), 100000u) << "every move reached the controller";
+  EXPECT_EQ(tap.moves, sent) << "in the order sent";
+  EXPECT_EQ(tap.presses, 1000);
+  // What shows is the answer to the last move.
+  const auto* value = window.findChild<QLabel*>(QStringLiteral("position1_0"));
+  EXPECT_EQ(value->text().toStdString(), FormatReadout(tap.moves.back()));
+  std::printf("resident memory: %ld KiB after start-up, %ld KiB after the soak (+%ld KiB)\n", before, after,
+              after - before);
+#ifdef __SANITIZE_ADDRESS__
+  // AddressSanitizer keeps freed memory in quarantine, so resident memory says nothing of leaks here.
+#else
+  EXPECT_LE(after - before, boundKib);
+#endif
+}
+
+}  // namespace
+}  // namespace mirelka
