@@ -20,11 +20,8 @@ bus_up() { dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus o
 wait_for 10 bus_up || fail "the accessibility bus did not start"
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 
-"$program" 2>"$session_dir/mirelka.log" &
-pid=$!
-session_pids+=("$pid")
-find_window() { window=$(xdotool search --onlyvisible --name '^Mirelka$' 2>/dev/null | head -n 1) && [[ -n $window ]]; }
-wait_for 10 find_window || fail "no window appeared"
+start_program "$program"
+wait_for_window
 xdotool windowfocus --sync "$window"
 readable() { /usr/bin/python3 "$here/a11y_read.py" focus 2>/dev/null; }
 wait_for 10 readable || fail "the graph cannot be reached through AT-SPI"

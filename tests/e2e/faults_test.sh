@@ -33,17 +33,12 @@ done
 
 echo "the whole program with a broken chime, a broken setting and no writable home"
 start_xvfb
-app=$session_dir/app
-mkdir -p "$app/bin" "$app/share/mirelka"
-cp "$program" "$app/bin/mirelka"
+copy_program "$program"
 echo "RIFF not really" >"$app/share/mirelka/ding.wav"
 echo "showGraphPassword = 6.28" >"$app/share/mirelka/show-graph-password"
-HOME=/dev/null/home XDG_CONFIG_HOME=/dev/null/config XDG_CACHE_HOME=/dev/null/cache \
-  "$app/bin/mirelka" 2>"$session_dir/mirelka.log" &
-pid=$!
-session_pids+=("$pid")
-find_window() { window=$(xdotool search --onlyvisible --name '^Mirelka$' 2>/dev/null | head -n 1) && [[ -n $window ]]; }
-wait_for 10 find_window || fail "no window appeared"
+start_program env HOME=/dev/null/home XDG_CONFIG_HOME=/dev/null/config XDG_CACHE_HOME=/dev/null/cache \
+  "$app/bin/mirelka"
+wait_for_window
 shot=$session_dir/shot.ppm
 
 for round in 1 2; do
@@ -52,25 +47,13 @@ for round in 1 2; do
   xdotool mousemove --window "$window" 400 400  # off it
   sleep 0.3
 done
-for round in 1 2; do
-  xdotool mousemove --window "$window" 618 428 click 1
-  find_prompt() { prompt=$(xdotool search --onlyvisible --name 'パスワードの入力' 2>/dev/null | head -n 1) && [[ -n $prompt ]]; }
-  wait_for 5 find_prompt || fail "no password prompt"
-  xdotool windowfocus --sync "$prompt"
-  xdotool type --delay 20 "6.28"
-  xdotool key Return
-  gone() { ! xdotool search --onlyvisible --name 'パスワードの入力' >/dev/null 2>&1; }
-  wait_for 5 gone || fail "the prompt stayed open"
-done
+for round in 1 2; do ask_password "6.28"; done
 sleep 0.3
 screenshot "$window" "$shot"
 [[ $(count_colour "$shot" "0,0,250" "10,10,430,430") -eq 0 ]] || fail "a broken setting traced the curve"
 kill -0 "$pid" 2>/dev/null || fail "the program died"
 once "$session_dir/mirelka.log" "the system beep stands in"
 once "$session_dir/mirelka.log" "is not an Argon2id digest"
-xdotool mousemove --window "$window" 604 536 click 1
-ended() { ! kill -0 "$pid" 2>/dev/null; }
-wait_for 5 ended || fail "the program did not end"
-wait "$pid" || fail "the program ended with status $?"
+end_with_exit_button
 echo "every fault answered; the program said:"
 grep -v "^QStandardPaths" "$session_dir/mirelka.log" || true

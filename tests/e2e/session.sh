@@ -95,3 +95,44 @@ count_colour() {
   convert "$image" -crop "${w}x${h}+${x}+${y}" +repage -fill black +opaque "rgb($colour)" \
     -fill white -opaque "rgb($colour)" -format '%[fx:round(mean*w*h)]' info:
 }
+
+# A private copy of the program in $app/bin beside $app/share/mirelka, where it
+# looks for its data; the caller puts the data there.
+copy_program() {
+  app=$session_dir/app
+  mkdir -p "$app/bin" "$app/share/mirelka"
+  cp "$1" "$app/bin/mirelka"
+}
+
+# Starts a program in the background, its standard error into mirelka.log; sets $pid.
+start_program() {
+  "$@" 2>"$session_dir/mirelka.log" &
+  pid=$!
+  session_pids+=("$pid")
+}
+
+# Waits for the main window; sets $window.
+wait_for_window() {
+  find_window() { window=$(xdotool search --onlyvisible --name '^Mirelka$' 2>/dev/null | head -n 1) && [[ -n $window ]]; }
+  wait_for 10 find_window || fail "no window appeared"
+}
+
+# Clicks グラフ表示 and types $1 into the password prompt.
+ask_password() {
+  xdotool mousemove --window "$window" 618 428 click 1
+  find_prompt() { prompt=$(xdotool search --onlyvisible --name 'パスワードの入力' 2>/dev/null | head -n 1) && [[ -n $prompt ]]; }
+  wait_for 5 find_prompt || fail "no password prompt"
+  xdotool windowfocus --sync "$prompt"
+  xdotool type --delay 20 "$1"
+  xdotool key Return
+  gone() { ! xdotool search --onlyvisible --name 'パスワードの入力' >/dev/null 2>&1; }
+  wait_for 5 gone || fail "the prompt stayed open"
+}
+
+# Clicks 終　了 and checks that the program ends with status 0.
+end_with_exit_button() {
+  xdotool mousemove --window "$window" 604 536 click 1
+  ended() { ! kill -0 "$pid" 2>/dev/null; }
+  wait_for 5 ended || fail "the program did not end"
+  wait "$pid" || fail "the program ended with status $?"
+}

@@ -11,17 +11,12 @@ start_pulse
 
 # A private copy of the program beside its data, with a test password of its own:
 # the program finds its data next to itself.
-app=$session_dir/app
-mkdir -p "$app/bin" "$app/share/mirelka"
-cp "$program" "$app/bin/mirelka"
+copy_program "$program"
 cp "$data/ding.wav" "$app/share/mirelka/"
 printf '6.28\n6.28\n' | "$app/bin/mirelka" --set-password "$app/share/mirelka/show-graph-password" >/dev/null
 
-"$app/bin/mirelka" 2>"$session_dir/mirelka.log" &
-pid=$!
-session_pids+=("$pid")
-find_window() { window=$(xdotool search --onlyvisible --name '^Mirelka$' 2>/dev/null | head -n 1) && [[ -n $window ]]; }
-wait_for 10 find_window || fail "no window appeared"
+start_program "$app/bin/mirelka"
+wait_for_window
 shot=$session_dir/shot.ppm
 
 # Geometry of the graph's drawing area inside the window, and the unit circle's view.
@@ -75,17 +70,6 @@ move_to 1.5 1.5 2
 wait_for 5 has_colour "120,200,120" "$value0" 20 || fail "the left value did not turn pale green"
 lacks_colour "255,255,0" "$value0" || { cp "$shot" /tmp/yellow-left.ppm; fail "yellow left on the left value: $(count_colour "$shot" "255,255,0" "$value0")"; }
 
-ask_password() {
-  xdotool mousemove --window "$window" 618 428 click 1
-  find_prompt() { prompt=$(xdotool search --onlyvisible --name 'パスワードの入力' 2>/dev/null | head -n 1) && [[ -n $prompt ]]; }
-  wait_for 5 find_prompt || fail "no password prompt"
-  xdotool windowfocus --sync "$prompt"
-  xdotool type --delay 20 "$1"
-  xdotool key Return
-  gone() { ! xdotool search --onlyvisible --name 'パスワードの入力' >/dev/null 2>&1; }
-  wait_for 5 gone || fail "the prompt stayed open"
-}
-
 echo "a wrong password traces nothing"
 ask_password "6.29"
 sleep 0.5
@@ -107,10 +91,7 @@ lacks_colour "255,0,0" "$graph" || fail "the mark stayed"
 has_colour "0,0,0" "$((inner_x + 263)),$((inner_y + 213)),1,1" 1 || fail "no tick of the new axes"
 
 echo "the exit button ends the program"
-xdotool mousemove --window "$window" 604 536 click 1
-ended() { ! kill -0 "$pid" 2>/dev/null; }
-wait_for 5 ended || fail "the program did not end"
-wait "$pid" || fail "the program ended with status $?"
+end_with_exit_button
 if grep -v -e "^QStandardPaths" "$session_dir/mirelka.log" | grep -q .; then
   echo "the program said:" && cat "$session_dir/mirelka.log"
 fi
