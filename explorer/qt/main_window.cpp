@@ -41,7 +41,7 @@ QString Text(std::string_view utf8) { return QString::fromUtf8(utf8.data(), stat
 // to paint.
 class SolidLabel final : public QLabel {
  public:
-  using QLabel::QLabel;
+  SolidLabel(const QString& text, QWidget* parent) : QLabel(text, parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
 
  protected:
   void paintEvent(QPaintEvent* event) override {
@@ -53,16 +53,11 @@ class SolidLabel final : public QLabel {
 void SetColours(QWidget* widget, QColor text, std::optional<QColor> back = std::nullopt) {
   QPalette palette = widget->palette();
   palette.setColor(QPalette::WindowText, text);
-  if (back) {
-    palette.setColor(QPalette::Window, *back);
-    widget->setAttribute(Qt::WA_OpaquePaintEvent);
-  }
+  if (back) palette.setColor(QPalette::Window, *back);
   widget->setPalette(palette);
 }
 
-QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, QRect place, QFont font,
-                  Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter, bool solid = false) {
-  QLabel* label = solid ? new SolidLabel(text, parent) : new QLabel(text, parent);
+QLabel* Place(QLabel* label, const QString& name, QRect place, QFont font, Qt::Alignment align) {
   label->setObjectName(name);
   label->setGeometry(place);
   label->setFont(font);
@@ -70,10 +65,24 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, QRe
   return label;
 }
 
-const QColor black(0, 0, 0);
+constexpr auto left = Qt::AlignLeft | Qt::AlignVCenter;
+constexpr auto right = Qt::AlignRight | Qt::AlignVCenter;
+
+QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, QRect place, QFont font,
+                  Qt::Alignment align = left) {
+  return Place(new QLabel(text, parent), name, place, font, align);
+}
+
+// The readouts' style: coloured text on black.
+QLabel* MakeReadout(QWidget* parent, const QString& name, const QString& text, QRect place, QFont font,
+                    Qt::Alignment align, QColor colour) {
+  QLabel* label = Place(new SolidLabel(text, parent), name, place, font, align);
+  SetColours(label, colour, Qt::black);
+  return label;
+}
+
 const QColor yellow(255, 255, 0);
 const QColor green(0, 192, 0);
-constexpr auto right = Qt::AlignRight | Qt::AlignVCenter;
 
 // Labels change at most this often; pointers report moves faster than screens show them.
 constexpr int frameMs = 16;
@@ -171,7 +180,7 @@ void MainWindow::BuildCurveList() {
   line->setFrameShape(QFrame::HLine);
   line->setFrameShadow(QFrame::Plain);
   line->setGeometry(Px(300), Px(2460), Px(2820 - 300), 1);
-  SetColours(line, black);
+  SetColours(line, Qt::black);
 
   auto* hint = MakeLabel(this, QStringLiteral("Label1"), QStringLiteral("マウスで曲線を探そう"),
                          Twips(7560, 5820, 2475, 255), LayoutFont(9.75, false));
@@ -213,16 +222,14 @@ void MainWindow::BuildReadouts() {
     for (const Piece& piece : readout.pieces) {
       switch (piece.kind) {
         case Value: {
-          auto* label = MakeLabel(frame, QStringLiteral("position1_%1").arg(piece.index), QStringLiteral("0.0"),
-                                  Twips(piece.left, 240, 795, 315), readoutFont, right, true);
-          SetColours(label, yellow, black);
-          labels_[static_cast<int>(Position1(piece.index))] = label;
+          labels_[static_cast<int>(Position1(piece.index))] =
+              MakeReadout(frame, QStringLiteral("position1_%1").arg(piece.index), QStringLiteral("0.0"),
+                          Twips(piece.left, 240, 795, 315), readoutFont, right, yellow);
           break;
         }
         case PiSign:
-          SetColours(MakeLabel(frame, QStringLiteral("Label4_%1").arg(piece.index), QStringLiteral("π"),
-                               Twips(piece.left, 240, 375, 315), readoutFont, Qt::AlignLeft | Qt::AlignVCenter, true),
-                     yellow, black);
+          MakeReadout(frame, QStringLiteral("Label4_%1").arg(piece.index), QStringLiteral("π"),
+                      Twips(piece.left, 240, 375, 315), readoutFont, left, yellow);
           break;
         case Bracket:
           MakeLabel(frame, QStringLiteral("Label2"), QString::fromUtf8(piece.text), Twips(piece.left, 300, 135, 255),
@@ -245,20 +252,17 @@ void MainWindow::BuildValues() {
   labels_[static_cast<int>(FuncSymbol(0))] =
       MakeLabel(frame, QStringLiteral("funcSymbol_0"), {}, Twips(240, 360, 1695, 255), sideFont, right);
   MakeLabel(frame, QStringLiteral("Label6_0"), QStringLiteral("="), Twips(2100, 360, 195, 255), sideFont);
-  auto* plusMinus = MakeLabel(frame, QStringLiteral("PlusMinus"), {}, Twips(2280, 300, 255, 315), valueFont,
-                              Qt::AlignLeft | Qt::AlignVCenter, true);
-  SetColours(plusMinus, QColor(255, 192, 192), black);
-  labels_[static_cast<int>(TextLabel::PlusMinus)] = plusMinus;
+  labels_[static_cast<int>(TextLabel::PlusMinus)] = MakeReadout(
+      frame, QStringLiteral("PlusMinus"), {}, Twips(2280, 300, 255, 315), valueFont, left, QColor(255, 192, 192));
   labels_[static_cast<int>(FuncSymbol(1))] =
       MakeLabel(frame, QStringLiteral("funcSymbol_1"), {}, Twips(3540, 360, 1755, 255), sideFont, right);
   MakeLabel(frame, QStringLiteral("Label6_1"), QStringLiteral("="), Twips(5400, 360, 195, 255), sideFont);
 
   const std::array<int, 2> valueLeft{2520, 5640};
   for (int i = 0; i < 2; ++i) {
-    auto* value = MakeLabel(frame, QStringLiteral("exValue_%1").arg(i), QStringLiteral("0.0"),
-                            Twips(valueLeft[i], 300, 975, 315), valueFont, right, true);
-    SetColours(value, green, black);
-    labels_[static_cast<int>(ExValue(i))] = value;
+    labels_[static_cast<int>(ExValue(i))] = MakeReadout(frame, QStringLiteral("exValue_%1").arg(i),
+                                                        QStringLiteral("0.0"), Twips(valueLeft[i], 300, 975, 315),
+                                                        valueFont, right, green);
     valueColors_[i] = shownColors_[i] = {0, 192, 0};
   }
 }
