@@ -215,8 +215,10 @@ void MainWindow::BuildReadouts() {
          {PiSign, 2220, nullptr, 1}, {Bracket, 2640, "）", 0}}}},
   }};
   const QFont readoutFont = LayoutFont(14.25, true);
-  for (const Frame& readout : frames) {
+  for (std::size_t f = 0; f < frames.size(); ++f) {
+    const Frame& readout = frames[f];
     auto* frame = new QGroupBox(QString::fromUtf8(readout.caption), this);
+    readoutFrames_[f] = frame;
     frame->setObjectName(QString::fromLatin1(readout.name));
     frame->setGeometry(readout.place);
     for (const Piece& piece : readout.pieces) {
@@ -245,6 +247,7 @@ void MainWindow::BuildReadouts() {
 void MainWindow::BuildValues() {
   auto* frame = new QGroupBox(QStringLiteral("式の値"), this);
   frame->setObjectName(QStringLiteral("Frame4"));
+  readoutFrames_[3] = frame;
   frame->setGeometry(Twips(120, 7620, 6975, 795));
   const QFont sideFont = LayoutFont(9.75, true);
   const QFont valueFont = LayoutFont(14.25, true);
@@ -319,10 +322,8 @@ void MainWindow::DescribeReadouts() {
   QString values = QStringLiteral("left side %1%2, right side %3")
                        .arg(text(TextLabel::PlusMinus), text(ExValue(0)), text(ExValue(1)));
   if (controller_->onCurve() != 0) values += QStringLiteral(", on the curve");
-  const std::array<std::pair<const char*, QString>, 4> frames{
-      {{"Frame2", cartesian}, {"Frame3_0", polar}, {"Frame3_1", opposite}, {"Frame4", values}}};
-  for (const auto& [name, description] : frames)
-    findChild<QWidget*>(QString::fromLatin1(name))->setAccessibleDescription(description);
+  const std::array<QString, 4> descriptions{cartesian, polar, opposite, values};
+  for (std::size_t i = 0; i < descriptions.size(); ++i) readoutFrames_[i]->setAccessibleDescription(descriptions[i]);
   graphBox_->setAccessibleDescription(cartesian + QStringLiteral("; ") + values);
 }
 

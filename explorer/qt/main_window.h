@@ -56,6 +56,7 @@ class MainWindow final : public QWidget, public ExplorerWindow {
   QString chimeFile_;
   Chime* chime_ = nullptr;
   std::array<QLabel*, 11> labels_{};
+  std::array<QWidget*, 4> readoutFrames_{};  // Frame2, Frame3(0), Frame3(1), Frame4
   // What the labels are to show, and the value colours they show now.
   std::array<QString, 11> texts_;
   std::array<Rgb, 2> valueColors_{};
