@@ -4,6 +4,8 @@
 a11y_read.py focus   gives the graph the keyboard focus
 a11y_read.py read    prints, one per line, name=text for the graph, the four
                      readout frames' descriptions and the two value labels
+a11y_read.py listen SECONDS
+                     prints the graph's description each time it is announced
 """
 import sys
 
@@ -29,7 +31,23 @@ def by_name(root, name):
     return found
 
 
+def listen(seconds):
+    from gi.repository import GLib
+
+    def announced(event):
+        if event.source is not None and event.source.name == "Graph":
+            print(event.source.description, flush=True)
+
+    pyatspi.Registry.registerEventListener(announced, "object:property-change:accessible-description")
+    GLib.timeout_add(int(seconds * 1000), pyatspi.Registry.stop)
+    print("listening", flush=True)
+    pyatspi.Registry.start()
+
+
 def main():
+    if sys.argv[1] == "listen":
+        listen(float(sys.argv[2]))
+        return
     app = find_app()
     graph = by_name(app, "Graph")
     if sys.argv[1] == "focus":

@@ -26,6 +26,11 @@ xdotool windowfocus --sync "$window"
 readable() { /usr/bin/python3 "$here/a11y_read.py" focus 2>/dev/null; }
 wait_for 10 readable || fail "the graph cannot be reached through AT-SPI"
 
+/usr/bin/python3 "$here/a11y_read.py" listen 4 >"$session_dir/announced.txt" &
+listener=$!
+listening() { grep -q listening "$session_dir/announced.txt"; }
+wait_for 5 listening || fail "the listener did not start"
+
 # From the origin, 98 pixels right: x = 1.003, on the unit circle.
 xdotool key Home
 for i in $(seq 9); do xdotool key shift+Right; done
@@ -39,6 +44,10 @@ expect "直交座標=x 1.00, y 0.00"
 expect "極座標１=r 1.00, θ 0.00 π"
 expect "極座標２=r -1.00, θ 1.00 π"
 expect "式の値=left side 1.01, right side 1.00, on the curve"
+wait "$listener" || fail "the listener failed"
+grep -qxF "x 1.00, y 0.00; left side 1.01, right side 1.00, on the curve" "$session_dir/announced.txt" ||
+  { cat "$session_dir/announced.txt" >&2; fail "reaching the curve was not announced"; }
+echo "announced while the probe moved: $(($(wc -l <"$session_dir/announced.txt") - 1)) descriptions"
 expect "graph=x 1.00, y 0.00; left side 1.01, right side 1.00, on the curve"
 grep -q "^labels=.*1\.01.*1\.00" "$session_dir/read.txt" || fail "the value labels do not read as shown"
 
