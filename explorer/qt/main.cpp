@@ -1,6 +1,8 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
 #include <QStyleFactory>
 #include <filesystem>
 #include <iostream>
@@ -34,6 +36,10 @@ int main(int argc, char* argv[]) {
 
   QApplication app(argc, argv);
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+  // The window speaks Japanese whatever the locale, Qt's own buttons too.
+  QTranslator qtStrings;
+  if (qtStrings.load(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    QCoreApplication::installTranslator(&qtStrings);
   QGuiApplication::setDesktopFileName(QStringLiteral("org.mirelka.Mirelka"));
   MainWindow::InstallFontSubstitutes();
 
