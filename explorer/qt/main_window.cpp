@@ -103,6 +103,8 @@ MainWindow::MainWindow(const QString& chimeFile, PasswordCheck& password, QWidge
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Mirelka"));
   setWindowIcon(QIcon(QPixmap(mirelka_xpm)));
+  // Frame captions and buttons in the layout's font too, at its small size.
+  setFont(LayoutFont(9.75, false));
   setFixedSize(Px(innerWidthTwips), Px(innerHeightTwips));
   move(Px(1110), Px(1515));
 
