@@ -70,9 +70,9 @@ Sides EvaluateSides(int index, float X, float Y, double r, double theta) {
 }
 
 std::int16_t IsOnCurve(int index, double L, double R) {
-  const CurveSpec& spec = curve(index);
-  const double t = spec.hitTolerance;
-  const bool on = InBand(L, R, t) || (spec.twoSided && InBand(-L, R, t));
+  const CurveSpec& entry = curve(index);
+  const double t = entry.hitTolerance;
+  const bool on = InBand(L, R, t) || (entry.twoSided && InBand(-L, R, t));
   return on ? onCurveFlag : offCurveFlag;
 }
 

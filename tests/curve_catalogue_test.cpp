@@ -40,14 +40,14 @@ const CatalogueRow expected[curveCount] = {
 TEST(CurveCatalogue, EveryRowAndItsSideTexts) {
   for (int i = 0; i < curveCount; ++i) {
     SCOPED_TRACE("curve " + std::to_string(i));
-    const CurveSpec& spec = curve(i);
+    const CurveSpec& actual = curve(i);
     const CatalogueRow& row = expected[i];
-    EXPECT_EQ(spec.index, i);
-    EXPECT_EQ(spec.caption, row.caption);
-    EXPECT_EQ(spec.kind, row.kind);
-    EXPECT_EQ(spec.axisExtent, row.axisExtent);
-    EXPECT_EQ(spec.hitTolerance, row.hitTolerance);
-    EXPECT_EQ(spec.twoSided, row.twoSided);
+    EXPECT_EQ(actual.index, i);
+    EXPECT_EQ(actual.caption, row.caption);
+    EXPECT_EQ(actual.kind, row.kind);
+    EXPECT_EQ(actual.axisExtent, row.axisExtent);
+    EXPECT_EQ(actual.hitTolerance, row.hitTolerance);
+    EXPECT_EQ(actual.twoSided, row.twoSided);
     const auto [left, right] = EquationSides(i);
     EXPECT_EQ(left, row.left);
     EXPECT_EQ(right, row.right);
