@@ -122,7 +122,7 @@ MainWindow::MainWindow(const QString& chimeFile, PasswordCheck& password, QWidge
   BuildValues();
   BuildCommands();
 
-  for (std::size_t i = 0; i < labels_.size(); ++i) texts_[i] = labels_[i]->text();
+  for (std::size_t i = 0; i < labels_.size(); ++i) texts_[i] = shownTexts_[i] = labels_[i]->text().toStdString();
   frame_.setSingleShot(true);
   frame_.setTimerType(Qt::PreciseTimer);
   connect(&frame_, &QTimer::timeout, this, &MainWindow::ShowChanges);
@@ -285,7 +285,7 @@ void MainWindow::BuildCommands() {
 }
 
 void MainWindow::SetLabelText(TextLabel label, std::string_view utf8) {
-  texts_[static_cast<int>(label)] = Text(utf8);
+  texts_[static_cast<int>(label)].assign(utf8);
   Changed();
 }
 
@@ -304,7 +304,11 @@ void MainWindow::Changed() {
 
 void MainWindow::ShowChanges() {
   sinceShown_.start();
-  for (std::size_t i = 0; i < labels_.size(); ++i) labels_[i]->setText(texts_[i]);
+  for (std::size_t i = 0; i < labels_.size(); ++i) {
+    if (shownTexts_[i] == texts_[i]) continue;
+    shownTexts_[i] = texts_[i];
+    labels_[i]->setText(Text(texts_[i]));
+  }
   for (int i = 0; i < 2; ++i) {
     if (shownColors_[i] == valueColors_[i]) continue;
     shownColors_[i] = valueColors_[i];
@@ -317,7 +321,7 @@ void MainWindow::ShowChanges() {
 // What a screen reader says of the readouts: each frame's pair, and all of it
 // on the graph, which has the focus while the keyboard explores.
 void MainWindow::DescribeReadouts() {
-  const auto text = [this](TextLabel label) { return texts_[static_cast<int>(label)]; };
+  const auto text = [this](TextLabel label) { return Text(texts_[static_cast<int>(label)]); };
   const QString cartesian = QStringLiteral("x %1, y %2").arg(text(Position1(0)), text(Position1(1)));
   const QString polar = QStringLiteral("r %1, θ %2 π").arg(text(Position1(2)), text(Position1(3)));
   const QString opposite = QStringLiteral("r %1, θ %2 π").arg(text(Position1(4)), text(Position1(5)));

@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <array>
 #include <memory>
+#include <string>
 
 #include "explorer/explorer_controller.h"
 #include "explorer/explorer_window.h"
@@ -57,8 +58,10 @@ class MainWindow final : public QWidget, public ExplorerWindow {
   Chime* chime_ = nullptr;
   std::array<QLabel*, 11> labels_{};
   std::array<QWidget*, 4> readoutFrames_{};  // Frame2, Frame3(0), Frame3(1), Frame4
-  // What the labels are to show, and the value colours they show now.
-  std::array<QString, 11> texts_;
+  // What the labels are to show and what they show now, as the controller
+  // gives them: most texts are replaced before a frame shows them.
+  std::array<std::string, 11> texts_;
+  std::array<std::string, 11> shownTexts_;
   std::array<Rgb, 2> valueColors_{};
   std::array<Rgb, 2> shownColors_{};
   QTimer frame_;
