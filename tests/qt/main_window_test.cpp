@@ -55,21 +55,15 @@ class MainWindowTest : public ::testing::Test {
   QString Text(const char* name) { return Find<QLabel>(name)->text(); }
   QColor TextColour(const char* name) { return Find<QLabel>(name)->palette().color(QPalette::WindowText); }
 
-  void MoveTo(double x, double y) {
+  void SendMouse(QEvent::Type type, double x, double y, Qt::MouseButton which) {
     GraphBox& box = window.graphBox();
     const QPointF local = box.ToLogical(x, y) + QPointF(box.contentsRect().topLeft());
-    QMouseEvent move(QEvent::MouseMove, local, box.mapToGlobal(local), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(&box, &move);
+    QMouseEvent event(type, local, box.mapToGlobal(local), which, which, Qt::NoModifier);
+    QApplication::sendEvent(&box, &event);
     Settle();
   }
-  void PressAt(double x, double y) {
-    GraphBox& box = window.graphBox();
-    const QPointF local = box.ToLogical(x, y) + QPointF(box.contentsRect().topLeft());
-    QMouseEvent press(QEvent::MouseButtonPress, local, box.mapToGlobal(local), Qt::LeftButton, Qt::LeftButton,
-                      Qt::NoModifier);
-    QApplication::sendEvent(&box, &press);
-    Settle();
-  }
+  void MoveTo(double x, double y) { SendMouse(QEvent::MouseMove, x, y, Qt::NoButton); }
+  void PressAt(double x, double y) { SendMouse(QEvent::MouseButtonPress, x, y, Qt::LeftButton); }
   // Clicks the show-graph button and answers its prompt with `entry`, or
   // cancels it when there is none.
   void ShowGraph(std::optional<QString> entry, std::function<void(QInputDialog&)> inspect = {}) {
