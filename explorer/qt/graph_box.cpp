@@ -172,7 +172,7 @@ void GraphBox::PutDeviceSpan(int row, double from, double to, QRgb colour) {
   const double first = std::max(0.0, std::ceil(from - 0.5));
   const double last = std::min(image_.width() - 1.0, std::floor(to - 0.5));
   if (!(first <= last)) return;
-  auto* line = reinterpret_cast<QRgb*>(image_.scanLine(static_cast<int>(row)));
+  auto* line = reinterpret_cast<QRgb*>(image_.scanLine(row));
   std::fill(line + static_cast<int>(first), line + static_cast<int>(last) + 1, colour);
 }
 
