@@ -238,7 +238,7 @@ QRect GraphBox::ProbeRect() const {
 }
 
 PointerEvent GraphBox::ProbeEvent(int buttons, Qt::KeyboardModifiers keys) const {
-  // The centre of the probe's pixel, as a pointer over it would report it.
+  // The probe's pixel, as a pointer over it would report it.
   const QPointF user = ToUser(QPointF(probe_));
   return {buttons, ModifierBits(keys), static_cast<float>(user.x()), static_cast<float>(user.y())};
 }

@@ -32,7 +32,6 @@ class GraphBox final : public QFrame, public GraphSurface {
 
   // The drawing in device pixels, as painted.
   const QImage& image() const { return image_; }
-  PointerShape pointer() const { return pointer_; }
   // User units of a position in logical pixels within the drawing area.
   QPointF ToUser(QPointF logical) const;
   // Logical pixel coordinates (fractional) of a point in user units.

@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QRadioButton>
 #include <QTest>
+#include <cmath>
 #include <fstream>
 #include <unistd.h>
 
@@ -81,7 +82,7 @@ TEST(Soak, HundredThousandMovesThousandPressesTwoHundredCurves) {
     const double x = s * (((i * 37) % 2001) / 1000.0 - 1.0);
     const double y = s * (((i * 53) % 2001) / 1000.0 - 1.0);
     send(QEvent::MouseMove, x, y);
-    sent.push_back(tap.moves.back());
+    sent.push_back(static_cast<float>(x));
     if (i % 100 == 0) send(QEvent::MouseButtonPress, x, y);
     if (i % 64 == 0) QCoreApplication::processEvents();
   }
@@ -91,7 +92,10 @@ TEST(Soak, HundredThousandMovesThousandPressesTwoHundredCurves) {
 
   EXPECT_EQ(curveChanges, 200);
   ASSERT_EQ(tap.moves.size(), 100000u) << "every move reached the controller";
-  EXPECT_EQ(tap.moves, sent) << "in the order sent";
+  // Each move arrives as sent, give or take the rounding of its trip through pixels.
+  int outOfPlace = 0;
+  for (std::size_t i = 0; i < sent.size(); ++i) outOfPlace += std::abs(tap.moves[i] - sent[i]) > 1e-3f;
+  EXPECT_EQ(outOfPlace, 0) << "moves lost, changed or out of order";
   EXPECT_EQ(tap.presses, 1000);
   // What shows is the answer to the last move.
   const auto* value = window.findChild<QLabel*>(QStringLiteral("position1_0"));
