@@ -9,12 +9,12 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
-#include <algorithm>
 #include <cmath>
 
 #include "curves/curve_catalogue.h"
 #include "explorer/qt/chime.h"
 #include "explorer/qt/graph_box.h"
+#include "explorer/qt/readout_label.h"
 #include "resources/mirelka.xpm"
 
 namespace mirelka {
@@ -35,20 +35,6 @@ QFont LayoutFont(double points, bool bold) {
 }
 
 QString Text(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
-
-// A label on a solid background, painted without what lies beneath it: the
-// readouts change with every pointer move, and the frames under them are costly
-// to paint.
-class SolidLabel final : public QLabel {
- public:
-  SolidLabel(const QString& text, QWidget* parent) : QLabel(text, parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
-
- protected:
-  void paintEvent(QPaintEvent* event) override {
-    QPainter(this).fillRect(rect(), palette().color(QPalette::Window));
-    QLabel::paintEvent(event);
-  }
-};
 
 void SetColours(QWidget* widget, QColor text, std::optional<QColor> back = std::nullopt) {
   QPalette palette = widget->palette();
@@ -73,10 +59,14 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, QRe
   return Place(new QLabel(text, parent), name, place, font, align);
 }
 
-// The readouts' style: coloured text on black.
+// The readouts' style: coloured text on black, fully hinted so that their
+// characters stand on whole pixels and can be drawn one by one.
 QLabel* MakeReadout(QWidget* parent, const QString& name, const QString& text, QRect place, QFont font,
                     Qt::Alignment align, QColor colour) {
-  QLabel* label = Place(new SolidLabel(text, parent), name, place, font, align);
+  font.setHintingPreference(QFont::PreferFullHinting);
+  QLabel* label = Place(new ReadoutLabel(text, parent), name, place, font, align);
+  // A fixed size spares the frame a layout request with every new text.
+  label->setFixedSize(place.size());
   SetColours(label, colour, Qt::black);
   return label;
 }
@@ -86,6 +76,8 @@ const QColor green(0, 192, 0);
 
 // Labels change at most this often; pointers report moves faster than screens show them.
 constexpr int frameMs = 16;
+// A change that no later event brings to the screen shows this long after its frame.
+constexpr int settleMs = 4;
 
 // The inner area holds every control with the layout's 120-twip margin.
 constexpr int innerWidthTwips = 7260 + 2895 + 120;
@@ -123,9 +115,11 @@ MainWindow::MainWindow(const QString& chimeFile, PasswordCheck& password, QWidge
   BuildCommands();
 
   for (std::size_t i = 0; i < labels_.size(); ++i) texts_[i] = shownTexts_[i] = labels_[i]->text().toStdString();
-  frame_.setSingleShot(true);
-  frame_.setTimerType(Qt::PreciseTimer);
-  connect(&frame_, &QTimer::timeout, this, &MainWindow::ShowChanges);
+  showNow_.setSingleShot(true);
+  showLater_.setSingleShot(true);
+  showLater_.setTimerType(Qt::PreciseTimer);
+  connect(&showNow_, &QTimer::timeout, this, &MainWindow::ShowChanges);
+  connect(&showLater_, &QTimer::timeout, this, &MainWindow::ShowChanges);
 
   controller_ = std::make_unique<ExplorerController>(*this, *graphBox_);
   showGraph_ = std::make_unique<ShowGraphCommand>(*this, *controller_, password);
@@ -141,13 +135,13 @@ void MainWindow::BuildCurveList() {
   frame->setGeometry(Twips(6780, 120, 3315, 5535));
 
   struct Row {
-    int top, width, numberLeft, numberWidth;
+    int top, width, numberLeft;
   };
   static constexpr std::array<Row, curveCount> rows{{
-      {240, 1995, 240, 195}, {600, 2055, 240, 195}, {960, 1995, 240, 195}, {1320, 2235, 240, 195},
-      {1680, 1455, 240, 195}, {2040, 1815, 240, 195}, {2580, 1935, 240, 195}, {2940, 2055, 240, 195},
-      {3300, 2055, 240, 195}, {3660, 2415, 180, 255}, {4020, 1395, 180, 255}, {4380, 1635, 180, 255},
-      {4740, 1695, 180, 255}, {5100, 1875, 180, 255},
+      {240, 1995, 240}, {600, 2055, 240}, {960, 1995, 240}, {1320, 2235, 240},
+      {1680, 1455, 240}, {2040, 1815, 240}, {2580, 1935, 240}, {2940, 2055, 240},
+      {3300, 2055, 240}, {3660, 2415, 180}, {4020, 1395, 180}, {4380, 1635, 180},
+      {4740, 1695, 180}, {5100, 1875, 180},
   }};
   // How a screen reader is to say each equation.
   static constexpr std::array<const char*, curveCount> spoken{
@@ -168,10 +162,10 @@ void MainWindow::BuildCurveList() {
     option->setFont(LayoutFont(9.75, true));
     option->setAccessibleName(QString::fromUtf8(spoken[i]));
     group->addButton(option, i);
-    auto* number = MakeLabel(frame, QStringLiteral("Label3_%1").arg(i), QStringLiteral("%1.").arg(i + 1),
-                             Twips(row.numberLeft, row.top, row.numberWidth, 195), LayoutFont(9.75, false));
-    // "10." to "14." are wider than their labels in the substitute font; let them show whole.
-    number->resize(std::max(number->width(), number->sizeHint().width()), number->height());
+    // "10." to "14." are wider than their labels in the substitute font; each
+    // number may take the room up to its button, where its text stays put.
+    MakeLabel(frame, QStringLiteral("Label3_%1").arg(i), QStringLiteral("%1.").arg(i + 1),
+              Twips(row.numberLeft, row.top, 600 - row.numberLeft, 195), LayoutFont(9.75, false));
   }
   group->button(0)->setChecked(true);
   connect(group, &QButtonGroup::idClicked, this,
@@ -295,14 +289,23 @@ void MainWindow::SetValueColor(int index, Rgb colour) {
 }
 
 // What one event changes shows together once the event is handled, and no
-// sooner than a frame after what was shown last.
+// sooner than a frame after what was shown last. While the pointer keeps
+// moving, the first event after that frame shows it, so the window wakes no
+// more often than the pointer reports; only the last change waits for a timer.
 void MainWindow::Changed() {
-  if (frame_.isActive()) return;
+  if (showNow_.isActive()) return;
   const qint64 since = sinceShown_.isValid() ? sinceShown_.elapsed() : frameMs;
-  frame_.start(static_cast<int>(std::max<qint64>(0, frameMs - since)));
+  if (since >= frameMs) {
+    showLater_.stop();
+    showNow_.start(0);
+  } else if (!showLater_.isActive()) {
+    showLater_.start(static_cast<int>(frameMs + settleMs - since));
+  }
 }
 
 void MainWindow::ShowChanges() {
+  showNow_.stop();
+  showLater_.stop();
   sinceShown_.start();
   for (std::size_t i = 0; i < labels_.size(); ++i) {
     if (shownTexts_[i] == texts_[i]) continue;

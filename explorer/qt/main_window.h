@@ -33,6 +33,9 @@ class MainWindow final : public QWidget, public ExplorerWindow {
   void Beep() override;
   void EndProgram() override;
 
+  // Shows what changed at once, rather than with the next frame.
+  void ShowChanges();
+
   GraphBox& graphBox() { return *graphBox_; }
   ExplorerController& controller() { return *controller_; }
 
@@ -49,7 +52,6 @@ class MainWindow final : public QWidget, public ExplorerWindow {
   void BuildValues();
   void BuildCommands();
   void Changed();
-  void ShowChanges();
   void LoadChime();
   void DescribeReadouts();
 
@@ -64,7 +66,8 @@ class MainWindow final : public QWidget, public ExplorerWindow {
   std::array<std::string, 11> shownTexts_;
   std::array<Rgb, 2> valueColors_{};
   std::array<Rgb, 2> shownColors_{};
-  QTimer frame_;
+  QTimer showNow_;
+  QTimer showLater_;
   QElapsedTimer sinceShown_;
   std::unique_ptr<ExplorerController> controller_;
   std::unique_ptr<ShowGraphCommand> showGraph_;

@@ -150,6 +150,39 @@ TEST_F(MainWindowTest, TextsShowInAJapaneseFontAtTheLayoutsSizes) {
   EXPECT_EQ(option.pixelSize(), 13);
 }
 
+// Readouts are put together from pictures of their characters: they must look
+// exactly as Qt draws the whole text, in each readout's font, colours and place.
+TEST_F(MainWindowTest, ReadoutsLookExactlyAsTheirWholeTextDrawn) {
+  const auto picture = [](QWidget& widget) { return widget.grab().toImage().convertToFormat(QImage::Format_RGB32); };
+  const auto differences = [](const QImage& a, const QImage& b) {
+    if (a.size() != b.size()) return static_cast<int>(a.width() * a.height());
+    int count = 0;
+    for (int y = 0; y < a.height(); ++y)
+      for (int x = 0; x < a.width(); ++x) count += a.pixel(x, y) != b.pixel(x, y);
+    return count;
+  };
+  const QStringList texts{"0.00", "0.60", "-1.30", "12.34", "-98765.43", "∞", "-∞", "?", "±", ""};
+  for (const char* name : {"position1_0", "position1_5", "exValue_0", "PlusMinus"}) {
+    QLabel* readout = Find<QLabel>(name);
+    QLabel drawn;
+    drawn.setAutoFillBackground(true);
+    drawn.resize(readout->size());
+    drawn.setFont(readout->font());
+    drawn.setAlignment(readout->alignment());
+    for (const QColor ink : {QColor(255, 255, 0), QColor(120, 200, 120)}) {
+      QPalette palette = readout->palette();
+      palette.setColor(QPalette::WindowText, ink);
+      readout->setPalette(palette);
+      drawn.setPalette(palette);
+      for (const QString& text : texts) {
+        readout->setText(text);
+        drawn.setText(text);
+        EXPECT_EQ(differences(picture(*readout), picture(drawn)), 0) << name << " showing " << text.toStdString();
+      }
+    }
+  }
+}
+
 TEST_F(MainWindowTest, PointerMovesAndPressesReachTheController) {
   MoveTo(0.6, -0.8);
   EXPECT_EQ(Text("position1_0"), "0.60");

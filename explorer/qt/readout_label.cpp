@@ -1,0 +1,86 @@
+#include "explorer/qt/readout_label.h"
+
+#include <QEvent>
+#include <QPaintEngine>
+#include <QPainter>
+#include <QStyle>
+#include <QVarLengthArray>
+
+namespace mirelka {
+namespace {
+
+// What the readouts' numbers are made of.
+bool Kept(QChar character) { return character.isDigit() || character == u'.' || character == u'-'; }
+
+}  // namespace
+
+ReadoutLabel::ReadoutLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setTextFormat(Qt::PlainText);
+}
+
+void ReadoutLabel::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) cells_.clear();
+  QLabel::changeEvent(event);
+}
+
+const QImage* ReadoutLabel::Cell(QChar character, QImage::Format format) {
+  if (!Kept(character)) return nullptr;
+  const QColor background = palette().color(QPalette::Window);
+  const int height = contentsRect().height();
+  if (background.rgba() != cellsBackground_ || height != cellsHeight_ || format != cellsFormat_) {
+    cells_.clear();
+    cellsBackground_ = background.rgba();
+    cellsHeight_ = height;
+    cellsFormat_ = format;
+  }
+  const quint64 key = quint64{palette().color(foregroundRole()).rgba()} << 16 | character.unicode();
+  if (auto found = cells_.constFind(key); found != cells_.cend()) return &*found;
+
+  QImage cell(fontMetrics().horizontalAdvance(character), height, format);
+  cell.fill(background);
+  QPainter painter(&cell);
+  painter.setFont(font());
+  style()->drawItemText(&painter, cell.rect(), static_cast<int>(Qt::AlignLeft | (alignment() & Qt::AlignVertical_Mask)),
+                        palette(), isEnabled(), QString(character), foregroundRole());
+  return &*cells_.insert(key, cell);
+}
+
+// Places the cells where the whole text would have been drawn; false unless
+// characters stand on whole pixels of an image, as with fully hinted text at
+// the label's own resolution.
+bool ReadoutLabel::DrawCells(QPainter& painter) {
+  const QString shown = text();
+  const QPaintDevice* device = painter.paintEngine()->paintDevice();
+  if (shown.isEmpty() || font().hintingPreference() != QFont::PreferFullHinting || devicePixelRatioF() != 1.0 ||
+      device->devType() != QInternal::Image)
+    return false;
+  const QImage::Format format = static_cast<const QImage*>(device)->format();
+  QVarLengthArray<const QImage*, 8> cells;
+  int width = 0;
+  for (const QChar character : shown) {
+    const QImage* cell = Cell(character, format);
+    if (!cell) return false;
+    cells.append(cell);
+    width += cell->width();
+  }
+  const QRect area = contentsRect();
+  int x = area.left();
+  if (alignment() & Qt::AlignRight) x = area.right() + 1 - width;
+  else if (alignment() & Qt::AlignHCenter) x = area.left() + (area.width() - width) / 2;
+  for (const QImage* cell : cells) {
+    painter.drawImage(x, area.top(), *cell);
+    x += cell->width();
+  }
+  return true;
+}
+
+void ReadoutLabel::paintEvent(QPaintEvent* event) {
+  QPainter painter(this);
+  painter.fillRect(rect(), palette().color(QPalette::Window));
+  if (DrawCells(painter)) return;
+  painter.end();
+  QLabel::paintEvent(event);
+}
+
+}  // namespace mirelka

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QHash>
+#include <QLabel>
+#include <QImage>
+
+namespace mirelka {
+
+// A readout: coloured text on a solid background. It changes with every frame
+// of pointer movement, so numbers are put together from pictures of their
+// characters, drawn once per colour, rather than laid out and blended anew.
+class ReadoutLabel final : public QLabel {
+ public:
+  ReadoutLabel(const QString& text, QWidget* parent);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void changeEvent(QEvent* event) override;
+
+ private:
+  // One character in the current font and colour, its advance wide and the
+  // contents high; null for a character that is not kept.
+  const QImage* Cell(QChar character, QImage::Format format);
+  bool DrawCells(QPainter& painter);
+
+  // By colour and character, in the format of the window's pixels: text blends
+  // into each format in its own way.
+  QHash<quint64, QImage> cells_;
+  QRgb cellsBackground_ = 0;
+  int cellsHeight_ = 0;
+  QImage::Format cellsFormat_ = QImage::Format_Invalid;
+};
+
+}  // namespace mirelka
