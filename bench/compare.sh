@@ -29,7 +29,7 @@ done
 
 echo "Whole program, $runs interleaved runs each (min / median / max):"
 awk '
-  { n[$1]++; for (i = 2; i <= 5; i++) v[$1, i, n[$1]] = $i }
+  { n[$1]++; for (i = 2; i <= 6; i++) v[$1, i, n[$1]] = $i }
   function sorted_stat(p, i, which,   k, m, a, j, t) {
     m = n[p]; for (k = 1; k <= m; k++) a[k] = v[p, i, k]
     for (k = 2; k <= m; k++) { t = a[k]; for (j = k - 1; j >= 1 && a[j] > t; j--) a[j + 1] = a[j]; a[j + 1] = t }
@@ -37,9 +37,9 @@ awk '
     return m % 2 ? a[(m + 1) / 2] : (a[m / 2] + a[m / 2 + 1]) / 2
   }
   END {
-    split("mapped (ms)|first paint (ms)|resident memory (MiB)|CPU per 1,000 moves (ms)", name, "|")
+    split("mapped (ms)|first paint (ms)|resident memory (MiB)|CPU per 1,000 moves (ms)|wake-ups per 1,000 moves", name, "|")
     printf "%-26s %24s %24s %8s\n", "", "minimal", "mirelka", "ratio"
-    for (i = 2; i <= 5; i++) {
+    for (i = 2; i <= 6; i++) {
       s = (i == 4) ? 1024 : 1
       for (p = 0; p < 2; p++) {
         prog = p ? "mirelka" : "minimal"

@@ -29,8 +29,10 @@ BENCHMARK(BM_DrawFunctionGraph)->DenseRange(0, 13)->Unit(benchmark::kMicrosecond
 
 // One pointer move through the shown window: readouts, colours, pointer shape
 // and the repaint of what changed. The moves cross the unit circle, so the
-// colours and the pointer change too.
+// colours and the pointer change too. With a frame for every move (argument 1)
+// or as the window shows them, at most once a frame (argument 0).
 void BM_PointerMove(benchmark::State& state) {
+  const bool everyMove = state.range(0) != 0;
   NoPassword password;
   MainWindow window(QStringLiteral("/nonexistent/ding.wav"), password);
   window.show();
@@ -41,11 +43,12 @@ void BM_PointerMove(benchmark::State& state) {
     const QPointF local = box.ToLogical(0.6 + 0.002 * (step % 40), -0.8) + QPointF(box.contentsRect().topLeft());
     QMouseEvent move(QEvent::MouseMove, local, box.mapToGlobal(local), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(&box, &move);
+    if (everyMove) window.ShowChanges();
     QCoreApplication::processEvents();
     ++step;
   }
 }
-BENCHMARK(BM_PointerMove)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PointerMove)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -17,7 +17,7 @@
 // x_watch MOVES PROGRAM [ARGS...]: starts PROGRAM under the current X display
 // and prints, on one line, milliseconds from start to its window being mapped
 // and to its first paint, its resident memory in KiB a second after start, and
-// its CPU milliseconds for MOVES pointer moves over the window.
+// its CPU milliseconds and context switches for MOVES pointer moves over the window.
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -33,6 +33,19 @@ long long CpuNs(pid_t pid) {
     std::ifstream stat(task.path() / "schedstat");
     long long ns = 0;
     if (stat >> ns) total += ns;
+  }
+  return total;
+}
+
+// Context switches of all the process's threads: each is a wake-up.
+long long Switches(pid_t pid) {
+  long long total = 0;
+  for (const auto& task : std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task")) {
+    std::ifstream status(task.path() / "status");
+    std::string line;
+    while (std::getline(status, line))
+      if (line.rfind("voluntary_ctxt_switches:", 0) == 0 || line.rfind("nonvoluntary_ctxt_switches:", 0) == 0)
+        total += std::strtoll(line.c_str() + line.find(':') + 1, nullptr, 10);
   }
   return total;
 }
@@ -109,6 +122,7 @@ int main(int argc, char* argv[]) {
 
   // Moves paced so that each is handled on its own rather than merged.
   const long long before = CpuNs(pid);
+  const long long switchesBefore = Switches(pid);
   for (int i = 0; i < moves; ++i) {
     XWarpPointer(display, None, window, 0, 0, 0, 0, 20 + (i * 7) % 400, 20 + (i * 13) % 400);
     XSync(display, False);
@@ -116,10 +130,11 @@ int main(int argc, char* argv[]) {
   }
   std::this_thread::sleep_for(std::chrono::milliseconds(300));
   const double cpuMs = static_cast<double>(CpuNs(pid) - before) / 1e6;
+  const long long switches = Switches(pid) - switchesBefore;
 
   kill(pid, SIGTERM);
   waitpid(pid, nullptr, 0);
   XCloseDisplay(display);
-  std::printf("%.1f %.1f %ld %.1f\n", mapped, painted, rss, cpuMs);
+  std::printf("%.1f %.1f %ld %.1f %lld\n", mapped, painted, rss, cpuMs, switches);
   return 0;
 }
