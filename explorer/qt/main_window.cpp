@@ -213,8 +213,9 @@ void MainWindow::BuildReadouts() {
   const QFont readoutFont = LayoutFont(14.25, true);
   for (std::size_t f = 0; f < frames.size(); ++f) {
     const Frame& readout = frames[f];
-    auto* frame = new QGroupBox(QString::fromUtf8(readout.caption), this);
+    auto* frame = new QGroupBox(this);
     readoutFrames_[f] = frame;
+    frameCaptions_[f] = QString::fromUtf8(readout.caption);
     frame->setObjectName(QString::fromLatin1(readout.name));
     frame->setGeometry(readout.place);
     for (const Piece& piece : readout.pieces) {
@@ -241,9 +242,10 @@ void MainWindow::BuildReadouts() {
 }
 
 void MainWindow::BuildValues() {
-  auto* frame = new QGroupBox(QStringLiteral("式の値"), this);
+  auto* frame = new QGroupBox(this);
   frame->setObjectName(QStringLiteral("Frame4"));
   readoutFrames_[3] = frame;
+  frameCaptions_[3] = QStringLiteral("式の値");
   frame->setGeometry(Twips(120, 7620, 6975, 795));
   const QFont sideFont = LayoutFont(9.75, true);
   const QFont valueFont = LayoutFont(14.25, true);
@@ -334,6 +336,15 @@ void MainWindow::DescribeReadouts() {
   const std::array<QString, 4> descriptions{cartesian, polar, opposite, values};
   for (std::size_t i = 0; i < descriptions.size(); ++i) readoutFrames_[i]->setAccessibleDescription(descriptions[i]);
   graphBox_->setAccessibleDescription(cartesian + QStringLiteral("; ") + values);
+}
+
+// Captions go on once the window is mapped: the first one measured loads the
+// fonts, which need not keep the window from appearing, and nothing is painted
+// before the event loop runs again.
+void MainWindow::setVisible(bool visible) {
+  QWidget::setVisible(visible);
+  if (!visible) return;
+  for (std::size_t i = 0; i < readoutFrames_.size(); ++i) readoutFrames_[i]->setTitle(frameCaptions_[i]);
 }
 
 void MainWindow::PlayChime() {

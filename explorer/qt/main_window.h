@@ -12,6 +12,7 @@
 #include "explorer/password_setting.h"
 #include "explorer/show_graph_command.h"
 
+class QGroupBox;
 class QLabel;
 
 namespace mirelka {
@@ -42,6 +43,8 @@ class MainWindow final : public QWidget, public ExplorerWindow {
   // The layout's font, with Japanese substitutes where it is not installed.
   static void InstallFontSubstitutes();
 
+  void setVisible(bool visible) override;
+
  protected:
   void closeEvent(QCloseEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
@@ -59,7 +62,8 @@ class MainWindow final : public QWidget, public ExplorerWindow {
   QString chimeFile_;
   Chime* chime_ = nullptr;
   std::array<QLabel*, 11> labels_{};
-  std::array<QWidget*, 4> readoutFrames_{};  // Frame2, Frame3(0), Frame3(1), Frame4
+  std::array<QGroupBox*, 4> readoutFrames_{};  // Frame2, Frame3(0), Frame3(1), Frame4
+  std::array<QString, 4> frameCaptions_;
   // What the labels are to show and what they show now, as the controller
   // gives them: most texts are replaced before a frame shows them.
   std::array<std::string, 11> texts_;

@@ -41,6 +41,7 @@ class MainWindowTest : public ::testing::Test {
       }
     });
     watchdog.start(2000);
+    window.show();
     Settle();
   }
   // The labels show what changed within a frame (16 ms) of the change.
@@ -273,6 +274,7 @@ TEST_F(MainWindowTest, LongAndOddEntriesReachTheCheckWholeAndTraceNothing) {
 
 TEST_F(MainWindowTest, EndsThroughTheExitButtonAndTheCloseBox) {
   for (const bool byButton : {true, false}) {
+    window.show();  // ending closes it
     QTimer::singleShot(0, [&] {
       if (byButton) Find<QPushButton>("Command1")->click();
       else window.close();
