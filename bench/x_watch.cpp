@@ -26,27 +26,33 @@ double MsSince(Clock::time_point start) {
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
+template <typename Read>
+void ForEachThread(pid_t pid, Read read) {
+  for (const auto& task : std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task"))
+    read(task.path());
+}
+
 // CPU time of all the process's threads, in nanoseconds.
 long long CpuNs(pid_t pid) {
   long long total = 0;
-  for (const auto& task : std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task")) {
-    std::ifstream stat(task.path() / "schedstat");
+  ForEachThread(pid, [&](const std::filesystem::path& task) {
+    std::ifstream stat(task / "schedstat");
     long long ns = 0;
     if (stat >> ns) total += ns;
-  }
+  });
   return total;
 }
 
 // Context switches of all the process's threads: each is a wake-up.
 long long Switches(pid_t pid) {
   long long total = 0;
-  for (const auto& task : std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task")) {
-    std::ifstream status(task.path() / "status");
+  ForEachThread(pid, [&](const std::filesystem::path& task) {
+    std::ifstream status(task / "status");
     std::string line;
     while (std::getline(status, line))
       if (line.rfind("voluntary_ctxt_switches:", 0) == 0 || line.rfind("nonvoluntary_ctxt_switches:", 0) == 0)
         total += std::strtoll(line.c_str() + line.find(':') + 1, nullptr, 10);
-  }
+  });
   return total;
 }
 

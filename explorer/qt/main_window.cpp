@@ -137,6 +137,7 @@ void MainWindow::BuildCurveList() {
   struct Row {
     int top, width, numberLeft;
   };
+  constexpr int optionLeft = 600;
   static constexpr std::array<Row, curveCount> rows{{
       {240, 1995, 240}, {600, 2055, 240}, {960, 1995, 240}, {1320, 2235, 240},
       {1680, 1455, 240}, {2040, 1815, 240}, {2580, 1935, 240}, {2940, 2055, 240},
@@ -158,14 +159,14 @@ void MainWindow::BuildCurveList() {
     const Row& row = rows[i];
     auto* option = new QRadioButton(Text(curve(i).caption), frame);
     option->setObjectName(QStringLiteral("funcOption%1").arg(i));
-    option->setGeometry(Twips(600, row.top, row.width, 255));
+    option->setGeometry(Twips(optionLeft, row.top, row.width, 255));
     option->setFont(LayoutFont(9.75, true));
     option->setAccessibleName(QString::fromUtf8(spoken[i]));
     group->addButton(option, i);
     // "10." to "14." are wider than their labels in the substitute font; each
     // number may take the room up to its button, where its text stays put.
     MakeLabel(frame, QStringLiteral("Label3_%1").arg(i), QStringLiteral("%1.").arg(i + 1),
-              Twips(row.numberLeft, row.top, 600 - row.numberLeft, 195), LayoutFont(9.75, false));
+              Twips(row.numberLeft, row.top, optionLeft - row.numberLeft, 195), LayoutFont(9.75, false));
   }
   group->button(0)->setChecked(true);
   connect(group, &QButtonGroup::idClicked, this,
