@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <chrono>
+#include <thread>
 
 #include "curves/curve_catalogue.h"
 #include "explorer/qt/graph_box.h"
@@ -29,10 +31,12 @@ BENCHMARK(BM_DrawFunctionGraph)->DenseRange(0, 13)->Unit(benchmark::kMicrosecond
 
 // One pointer move through the shown window: readouts, colours, pointer shape
 // and the repaint of what changed. The moves cross the unit circle, so the
-// colours and the pointer change too. With a frame for every move (argument 1)
-// or as the window shows them, at most once a frame (argument 0).
+// colours and the pointer change too. Argument 0: moves shown as the window
+// shows them, at most once a frame. 1: a frame for every move. 2: a frame for
+// every move after 16 ms of idleness, as when the pointer moves at the screen's
+// rate, when the code of a frame is no longer in the caches (300 moves).
 void BM_PointerMove(benchmark::State& state) {
-  const bool everyMove = state.range(0) != 0;
+  const auto mode = state.range(0);
   NoPassword password;
   MainWindow window(QStringLiteral("/nonexistent/ding.wav"), password);
   window.show();
@@ -43,12 +47,19 @@ void BM_PointerMove(benchmark::State& state) {
     const QPointF local = box.ToLogical(0.6 + 0.002 * (step % 40), -0.8) + QPointF(box.contentsRect().topLeft());
     QMouseEvent move(QEvent::MouseMove, local, box.mapToGlobal(local), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(&box, &move);
-    if (everyMove) window.ShowChanges();
+    if (mode != 0) window.ShowChanges();
     QCoreApplication::processEvents();
+    if (mode == 2) {
+      state.PauseTiming();
+      std::this_thread::sleep_for(std::chrono::milliseconds(16));
+      QCoreApplication::processEvents();
+      state.ResumeTiming();
+    }
     ++step;
   }
 }
 BENCHMARK(BM_PointerMove)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PointerMove)->Arg(2)->Iterations(300)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
