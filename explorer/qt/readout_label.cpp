@@ -24,21 +24,13 @@ void ReadoutLabel::changeEvent(QEvent* event) {
   QLabel::changeEvent(event);
 }
 
-const QImage* ReadoutLabel::Cell(QChar character, QImage::Format format) {
+const QImage* ReadoutLabel::Cell(QChar character, QRgb ink) {
   if (!Kept(character)) return nullptr;
-  const QColor background = palette().color(QPalette::Window);
-  const int height = contentsRect().height();
-  if (background.rgba() != cellsBackground_ || height != cellsHeight_ || format != cellsFormat_) {
-    cells_.clear();
-    cellsBackground_ = background.rgba();
-    cellsHeight_ = height;
-    cellsFormat_ = format;
-  }
-  const quint64 key = quint64{palette().color(foregroundRole()).rgba()} << 16 | character.unicode();
+  const quint64 key = quint64{ink} << 16 | character.unicode();
   if (auto found = cells_.constFind(key); found != cells_.cend()) return &*found;
 
-  QImage cell(fontMetrics().horizontalAdvance(character), height, format);
-  cell.fill(background);
+  QImage cell(fontMetrics().horizontalAdvance(character), cellsHeight_, cellsFormat_);
+  cell.fill(cellsBackground_);
   QPainter painter(&cell);
   painter.setFont(font());
   style()->drawItemText(&painter, cell.rect(), static_cast<int>(Qt::AlignLeft | (alignment() & Qt::AlignVertical_Mask)),
@@ -55,16 +47,24 @@ bool ReadoutLabel::DrawCells(QPainter& painter) {
   if (shown.isEmpty() || font().hintingPreference() != QFont::PreferFullHinting || devicePixelRatioF() != 1.0 ||
       device->devType() != QInternal::Image)
     return false;
+  const QRect area = contentsRect();
   const QImage::Format format = static_cast<const QImage*>(device)->format();
+  const QRgb background = palette().color(QPalette::Window).rgba();
+  if (background != cellsBackground_ || area.height() != cellsHeight_ || format != cellsFormat_) {
+    cells_.clear();
+    cellsBackground_ = background;
+    cellsHeight_ = area.height();
+    cellsFormat_ = format;
+  }
+  const QRgb ink = palette().color(foregroundRole()).rgba();
   QVarLengthArray<const QImage*, 8> cells;
   int width = 0;
   for (const QChar character : shown) {
-    const QImage* cell = Cell(character, format);
+    const QImage* cell = Cell(character, ink);
     if (!cell) return false;
     cells.append(cell);
     width += cell->width();
   }
-  const QRect area = contentsRect();
   int x = area.left();
   if (alignment() & Qt::AlignRight) x = area.right() + 1 - width;
   else if (alignment() & Qt::AlignHCenter) x = area.left() + (area.width() - width) / 2;

@@ -18,9 +18,9 @@ class ReadoutLabel final : public QLabel {
   void changeEvent(QEvent* event) override;
 
  private:
-  // One character in the current font and colour, its advance wide and the
-  // contents high; null for a character that is not kept.
-  const QImage* Cell(QChar character, QImage::Format format);
+  // One character in the current font and the colour `ink`, its advance wide
+  // and the contents high; null for a character that is not kept.
+  const QImage* Cell(QChar character, QRgb ink);
   bool DrawCells(QPainter& painter);
 
   // By colour and character, in the format of the window's pixels: text blends
