@@ -1,10 +1,12 @@
 #include "explorer/qt/readout_label.h"
 
 #include <QEvent>
-#include <QPaintEngine>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QVarLengthArray>
+#include <algorithm>
+#include <cstring>
 
 namespace mirelka {
 namespace {
@@ -38,26 +40,33 @@ const QImage* ReadoutLabel::Cell(QChar character, QRgb ink) {
   return &*cells_.insert(key, cell);
 }
 
-// Places the cells where the whole text would have been drawn; false unless
-// characters stand on whole pixels of an image, as with fully hinted text at
-// the label's own resolution.
-bool ReadoutLabel::DrawCells(QPainter& painter) {
+// Copies the cells to where the whole text would have been drawn, when this
+// label paints into an image of 32-bit pixels at its own resolution and its
+// characters stand on whole pixels, as fully hinted text does; false otherwise.
+// Without a painter, a frame costs no painter set-up, clipping or blending.
+bool ReadoutLabel::CopyCells(const QRegion& region) {
+  QPoint offset;
+  QPaintDevice* device = redirected(&offset);
   const QString shown = text();
-  const QPaintDevice* device = painter.paintEngine()->paintDevice();
-  if (shown.isEmpty() || font().hintingPreference() != QFont::PreferFullHinting || devicePixelRatioF() != 1.0 ||
-      device->devType() != QInternal::Image)
+  if (!device || device->devType() != QInternal::Image || shown.isEmpty() ||
+      font().hintingPreference() != QFont::PreferFullHinting || devicePixelRatioF() != 1.0)
     return false;
+  QImage& target = *static_cast<QImage*>(device);
+  if (target.depth() != 32 || target.devicePixelRatio() != 1.0) return false;
+
   const QRect area = contentsRect();
-  const QImage::Format format = static_cast<const QImage*>(device)->format();
   const QRgb background = palette().color(QPalette::Window).rgba();
-  if (background != cellsBackground_ || area.height() != cellsHeight_ || format != cellsFormat_) {
+  if (background != cellsBackground_ || area.height() != cellsHeight_ || target.format() != cellsFormat_) {
     cells_.clear();
     cellsBackground_ = background;
     cellsHeight_ = area.height();
-    cellsFormat_ = format;
+    cellsFormat_ = target.format();
+    QImage pixel(1, 1, cellsFormat_);
+    pixel.fill(background);
+    backgroundPixel_ = *reinterpret_cast<const quint32*>(pixel.constScanLine(0));
   }
   const QRgb ink = palette().color(foregroundRole()).rgba();
-  QVarLengthArray<const QImage*, 8> cells;
+  QVarLengthArray<const QImage*, 12> cells;
   int width = 0;
   for (const QChar character : shown) {
     const QImage* cell = Cell(character, ink);
@@ -65,20 +74,37 @@ bool ReadoutLabel::DrawCells(QPainter& painter) {
     cells.append(cell);
     width += cell->width();
   }
-  int x = area.left();
-  if (alignment() & Qt::AlignRight) x = area.right() + 1 - width;
-  else if (alignment() & Qt::AlignHCenter) x = area.left() + (area.width() - width) / 2;
-  for (const QImage* cell : cells) {
-    painter.drawImage(x, area.top(), *cell);
-    x += cell->width();
+  int left = area.left();
+  if (alignment() & Qt::AlignRight) left = area.right() + 1 - width;
+  else if (alignment() & Qt::AlignHCenter) left = area.left() + (area.width() - width) / 2;
+
+  // The painter would have drawn at this point less the offset.
+  const QPoint origin = -offset;
+  const QRegion visible = region & rect() & target.rect().translated(-origin);
+  for (const QRect& part : visible) {
+    for (int y = part.top(); y <= part.bottom(); ++y) {
+      auto* row = reinterpret_cast<quint32*>(target.scanLine(origin.y() + y)) + origin.x();
+      std::fill(row + part.left(), row + part.right() + 1, backgroundPixel_);
+      const int cellRow = y - area.top();
+      if (cellRow < 0 || cellRow >= cellsHeight_) continue;
+      int x = left;
+      for (const QImage* cell : cells) {
+        const int from = std::max(x, part.left());
+        const int to = std::min(x + cell->width(), part.right() + 1);
+        if (from < to)
+          std::memcpy(row + from, reinterpret_cast<const quint32*>(cell->constScanLine(cellRow)) + (from - x),
+                      static_cast<std::size_t>(to - from) * sizeof(quint32));
+        x += cell->width();
+      }
+    }
   }
   return true;
 }
 
 void ReadoutLabel::paintEvent(QPaintEvent* event) {
+  if (CopyCells(event->region())) return;
   QPainter painter(this);
   painter.fillRect(rect(), palette().color(QPalette::Window));
-  if (DrawCells(painter)) return;
   painter.end();
   QLabel::paintEvent(event);
 }

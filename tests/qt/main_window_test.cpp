@@ -17,6 +17,7 @@
 #include <functional>
 
 #include "explorer/qt/graph_box.h"
+#include "explorer/qt/readout_label.h"
 
 namespace mirelka {
 namespace {
@@ -151,10 +152,17 @@ TEST_F(MainWindowTest, TextsShowInAJapaneseFontAtTheLayoutsSizes) {
   EXPECT_EQ(option.pixelSize(), 13);
 }
 
-// Readouts are put together from pictures of their characters: they must look
-// exactly as Qt draws the whole text, in each readout's font, colours and place.
+// Readouts are put together from pictures of their characters, copied into the
+// window's pixels: they must look exactly as Qt draws the whole text, in each
+// readout's font, colours and place, and touch nothing outside what is painted.
 TEST_F(MainWindowTest, ReadoutsLookExactlyAsTheirWholeTextDrawn) {
-  const auto picture = [](QWidget& widget) { return widget.grab().toImage().convertToFormat(QImage::Format_RGB32); };
+  const QRgb untouched = qRgb(255, 0, 255);
+  const auto picture = [&](QWidget& widget, const QRegion& part = {}) {
+    QImage image(widget.size(), QImage::Format_RGB32);
+    image.fill(untouched);
+    widget.render(&image, part.boundingRect().topLeft(), part);
+    return image;
+  };
   const auto differences = [](const QImage& a, const QImage& b) {
     if (a.size() != b.size()) return static_cast<int>(a.width() * a.height());
     int count = 0;
@@ -164,7 +172,7 @@ TEST_F(MainWindowTest, ReadoutsLookExactlyAsTheirWholeTextDrawn) {
   };
   const QStringList texts{"0.00", "0.60", "-1.30", "12.34", "-98765.43", "∞", "-∞", "?", "±", ""};
   for (const char* name : {"position1_0", "position1_5", "exValue_0", "PlusMinus"}) {
-    QLabel* readout = Find<QLabel>(name);
+    auto* readout = Find<ReadoutLabel>(name);
     QLabel drawn;
     drawn.setAutoFillBackground(true);
     drawn.resize(readout->size());
@@ -181,6 +189,21 @@ TEST_F(MainWindowTest, ReadoutsLookExactlyAsTheirWholeTextDrawn) {
         EXPECT_EQ(differences(picture(*readout), picture(drawn)), 0) << name << " showing " << text.toStdString();
       }
     }
+    // At the label's own resolution the numbers above came from the characters'
+    // pictures; at any other, from Qt's own text drawing.
+    if (readout->devicePixelRatioF() == 1.0) {
+      EXPECT_GT(readout->keptCells(), 0) << name;
+    }
+
+    // Painting a part leaves the rest of the target as it was.
+    readout->setText(QStringLiteral("-1.30"));
+    drawn.setText(QStringLiteral("-1.30"));
+    const QRect part(readout->width() / 3, 2, readout->width() / 3, readout->height() - 4);
+    QImage expected = picture(drawn);
+    for (int y = 0; y < expected.height(); ++y)
+      for (int x = 0; x < expected.width(); ++x)
+        if (!part.contains(x, y)) expected.setPixel(x, y, untouched);
+    EXPECT_EQ(differences(picture(*readout, part), expected), 0) << name;
   }
 }
 
