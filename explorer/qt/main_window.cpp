@@ -125,9 +125,13 @@ MainWindow::MainWindow(const QString& chimeFile, PasswordCheck& password, QWidge
   showGraph_ = std::make_unique<ShowGraphCommand>(*this, *controller_, password);
   graphBox_->SetListener(controller_.get());
   controller_->Load();
+  QAccessible::installActivationObserver(this);
 }
 
-MainWindow::~MainWindow() { graphBox_->SetListener(nullptr); }
+MainWindow::~MainWindow() {
+  QAccessible::removeActivationObserver(this);
+  graphBox_->SetListener(nullptr);
+}
 
 void MainWindow::BuildCurveList() {
   auto* frame = new QGroupBox(this);
@@ -325,8 +329,10 @@ void MainWindow::ShowChanges() {
 }
 
 // What a screen reader says of the readouts: each frame's pair, and all of it
-// on the graph, which has the focus while the keyboard explores.
+// on the graph, which has the focus while the keyboard explores. Without a
+// reader, the frames do without; one that turns up hears what is shown then.
 void MainWindow::DescribeReadouts() {
+  if (!described_) return;
   const auto text = [this](TextLabel label) { return Text(texts_[static_cast<int>(label)]); };
   const QString cartesian = QStringLiteral("x %1, y %2").arg(text(Position1(0)), text(Position1(1)));
   const QString polar = QStringLiteral("r %1, θ %2 π").arg(text(Position1(2)), text(Position1(3)));
@@ -337,6 +343,11 @@ void MainWindow::DescribeReadouts() {
   const std::array<QString, 4> descriptions{cartesian, polar, opposite, values};
   for (std::size_t i = 0; i < descriptions.size(); ++i) readoutFrames_[i]->setAccessibleDescription(descriptions[i]);
   graphBox_->setAccessibleDescription(cartesian + QStringLiteral("; ") + values);
+}
+
+void MainWindow::accessibilityActiveChanged(bool active) {
+  described_ = active;
+  DescribeReadouts();
 }
 
 // Captions go on once the window is mapped: the first one measured loads the

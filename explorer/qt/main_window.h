@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAccessible>
 #include <QElapsedTimer>
 #include <QTimer>
 #include <QWidget>
@@ -22,7 +23,7 @@ class GraphBox;
 
 // The main window Form1: lays out the controls and hands their events to the
 // controller and the show-graph command.
-class MainWindow final : public QWidget, public ExplorerWindow {
+class MainWindow final : public QWidget, public ExplorerWindow, private QAccessible::ActivationObserver {
  public:
   MainWindow(const QString& chimeFile, PasswordCheck& password, QWidget* parent = nullptr);
   ~MainWindow() override;
@@ -57,6 +58,7 @@ class MainWindow final : public QWidget, public ExplorerWindow {
   void Changed();
   void LoadChime();
   void DescribeReadouts();
+  void accessibilityActiveChanged(bool active) override;
 
   GraphBox* graphBox_ = nullptr;
   QString chimeFile_;
@@ -73,6 +75,7 @@ class MainWindow final : public QWidget, public ExplorerWindow {
   QTimer showNow_;
   QTimer showLater_;
   QElapsedTimer sinceShown_;
+  bool described_ = QAccessible::isActive();
   std::unique_ptr<ExplorerController> controller_;
   std::unique_ptr<ShowGraphCommand> showGraph_;
 };

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFontInfo>
 #include <QGroupBox>
@@ -223,7 +224,25 @@ TEST_F(MainWindowTest, PointerMovesAndPressesReachTheController) {
   EXPECT_EQ(window.graphBox().cursor().shape(), Qt::CrossCursor);
 }
 
+// A screen reader announcing itself for the length of a test.
+struct ScreenReader {
+  ScreenReader() { QAccessible::setActive(true); }
+  ~ScreenReader() { QAccessible::setActive(false); }
+};
+
+TEST_F(MainWindowTest, AScreenReaderHearsTheReadoutsFromWhenItTurnsUp) {
+  MoveTo(0.6, -0.8);
+  EXPECT_EQ(Find<QGroupBox>("Frame2")->accessibleDescription(), "");
+  ScreenReader reader;
+  EXPECT_EQ(Find<QGroupBox>("Frame2")->accessibleDescription().toStdString(), "x 0.60, y 0.80");
+  EXPECT_EQ(Find<QGroupBox>("Frame4")->accessibleDescription().toStdString(),
+            "left side 1.00, right side 1.00, on the curve");
+  MoveTo(1.5, 1.5);
+  EXPECT_EQ(window.graphBox().accessibleDescription().toStdString(), "x 1.50, y -1.50; left side 4.50, right side 1.00");
+}
+
 TEST_F(MainWindowTest, KeyboardFindsAndMarksAPointOfTheCurve) {
+  ScreenReader reader;
   GraphBox& box = window.graphBox();
   const auto key = [&](int code, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     QKeyEvent press(QEvent::KeyPress, code, modifiers);
