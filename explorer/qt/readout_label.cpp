@@ -32,7 +32,7 @@ const QImage* ReadoutLabel::Cell(QChar character, QRgb ink) {
   if (auto found = cells_.constFind(key); found != cells_.cend()) return &*found;
 
   QImage cell(fontMetrics().horizontalAdvance(character), cellsHeight_, cellsFormat_);
-  cell.fill(cellsBackground_);
+  cell.fill(QColor::fromRgba(cellsBackground_));
   QPainter painter(&cell);
   painter.setFont(font());
   style()->drawItemText(&painter, cell.rect(), static_cast<int>(Qt::AlignLeft | (alignment() & Qt::AlignVertical_Mask)),
@@ -62,7 +62,7 @@ bool ReadoutLabel::CopyCells(const QRegion& region) {
     cellsHeight_ = area.height();
     cellsFormat_ = target.format();
     QImage pixel(1, 1, cellsFormat_);
-    pixel.fill(background);
+    pixel.fill(QColor::fromRgba(background));
     backgroundPixel_ = *reinterpret_cast<const quint32*>(pixel.constScanLine(0));
   }
   const QRgb ink = palette().color(foregroundRole()).rgba();

@@ -16,6 +16,7 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <utility>
 
 #include "explorer/qt/graph_box.h"
 #include "explorer/qt/readout_label.h"
@@ -158,9 +159,10 @@ TEST_F(MainWindowTest, TextsShowInAJapaneseFontAtTheLayoutsSizes) {
 // readout's font, colours and place, and touch nothing outside what is painted.
 TEST_F(MainWindowTest, ReadoutsLookExactlyAsTheirWholeTextDrawn) {
   const QRgb untouched = qRgb(255, 0, 255);
+  QImage::Format format = QImage::Format_RGB32;
   const auto picture = [&](QWidget& widget, const QRegion& part = {}) {
-    QImage image(widget.size(), QImage::Format_RGB32);
-    image.fill(untouched);
+    QImage image(widget.size(), format);
+    image.fill(QColor(untouched));
     widget.render(&image, part.boundingRect().topLeft(), part);
     return image;
   };
@@ -179,23 +181,27 @@ TEST_F(MainWindowTest, ReadoutsLookExactlyAsTheirWholeTextDrawn) {
     drawn.resize(readout->size());
     drawn.setFont(readout->font());
     drawn.setAlignment(readout->alignment());
-    for (const QColor ink : {QColor(255, 255, 0), QColor(120, 200, 120)}) {
+    // Yellow and green on black as in use, and on a background of unlike red and
+    // blue, which shows a pixel format mistaken for another.
+    for (const auto& [ink, paper] : {std::pair{QColor(255, 255, 0), QColor(0, 0, 0)},
+                                     std::pair{QColor(120, 200, 120), QColor(20, 40, 160)}}) {
       QPalette palette = readout->palette();
       palette.setColor(QPalette::WindowText, ink);
+      palette.setColor(QPalette::Window, paper);
       readout->setPalette(palette);
       drawn.setPalette(palette);
       for (const QString& text : texts) {
         readout->setText(text);
         drawn.setText(text);
-        EXPECT_EQ(differences(picture(*readout), picture(drawn)), 0) << name << " showing " << text.toStdString();
+        // The cells are kept in the pixels' own format, whatever it is.
+        for (const QImage::Format each : {QImage::Format_RGB32, QImage::Format_RGBA8888}) {
+          format = each;
+          EXPECT_EQ(differences(picture(*readout), picture(drawn)), 0)
+              << name << " showing " << text.toStdString() << " in format " << each;
+        }
+        format = QImage::Format_RGB32;
       }
     }
-    // At the label's own resolution the numbers above came from the characters'
-    // pictures; at any other, from Qt's own text drawing.
-    if (readout->devicePixelRatioF() == 1.0) {
-      EXPECT_GT(readout->keptCells(), 0) << name;
-    }
-
     // Painting a part leaves the rest of the target as it was.
     readout->setText(QStringLiteral("-1.30"));
     drawn.setText(QStringLiteral("-1.30"));
@@ -205,6 +211,11 @@ TEST_F(MainWindowTest, ReadoutsLookExactlyAsTheirWholeTextDrawn) {
       for (int x = 0; x < expected.width(); ++x)
         if (!part.contains(x, y)) expected.setPixel(x, y, untouched);
     EXPECT_EQ(differences(picture(*readout, part), expected), 0) << name;
+    // At the label's own resolution these numbers came from the characters'
+    // pictures; at any other, from Qt's own text drawing.
+    if (readout->devicePixelRatioF() == 1.0) {
+      EXPECT_GT(readout->keptCells(), 0) << name;
+    }
   }
 }
 
