@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The chime is heard through a real sound server, and a missing sound file
-# falls back to the beep without failing.
+# The chime is heard through a real sound server, from its sample cache, and a
+# missing sound file falls back to the beep without failing.
 set -euo pipefail
 probe=$1
 wav=$2
@@ -14,6 +14,8 @@ stop_recording
 peak=$(peak_of "$session_dir/chime.raw")
 echo "chime peak amplitude: $peak"
 awk -v p="$peak" 'BEGIN { exit !(p > 0.1) }' || fail "the chime was not heard (peak $peak)"
+# Played from the server's sample cache, not streamed from the program.
+pactl list samples short | grep -q "mirelka-chime" || fail "the chime is not in the server's sample cache"
 
 start_recording "$session_dir/silence.raw"
 "$probe" "$session_dir/no-such.wav" 2>"$session_dir/missing.log" || fail "a missing chime stopped the program"
