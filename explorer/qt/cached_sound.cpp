@@ -2,8 +2,6 @@
 
 #include <pulse/pulseaudio.h>
 
-#include "explorer/qt/wav_file.h"
-
 namespace mirelka {
 namespace {
 
@@ -29,7 +27,7 @@ CachedSound::CachedSound(const char* name, const WavSound& sound, std::function<
       samples_(reinterpret_cast<const char*>(sound.samples.data()), static_cast<qsizetype>(sound.samples.size())),
       changed_(std::move(changed)),
       playing_(PA_INVALID_INDEX),
-      format_(FormatOf(sound.encoding)),
+      encoding_(sound.encoding),
       rate_(sound.rate),
       channels_(sound.channels) {
   loop_ = pa_threaded_mainloop_new();
@@ -78,7 +76,7 @@ void CachedSound::ContextChanged() {
 }
 
 void CachedSound::Upload() {
-  const pa_sample_spec spec{static_cast<pa_sample_format_t>(format_), static_cast<std::uint32_t>(rate_),
+  const pa_sample_spec spec{FormatOf(encoding_), static_cast<std::uint32_t>(rate_),
                             static_cast<std::uint8_t>(channels_)};
   if (!pa_sample_spec_valid(&spec) || samples_.isEmpty()) return Become(State::Failed);
   upload_ = pa_stream_new(context_, name_, &spec, nullptr);

@@ -5,13 +5,13 @@
 #include <cstdint>
 #include <functional>
 
+#include "explorer/qt/wav_file.h"
+
 struct pa_context;
 struct pa_stream;
 struct pa_threaded_mainloop;
 
 namespace mirelka {
-
-struct WavSound;
 
 // A short sound kept in the sound server's sample cache, as desktop event
 // sounds are: the server plays it from there, so a play is one message rather
@@ -48,10 +48,9 @@ class CachedSound {
   pa_context* context_ = nullptr;
   pa_stream* upload_ = nullptr;
   std::uint32_t playing_;  // the server's index of the last play, guarded by the loop's lock
-  // PulseAudio's sample format and layout, kept here so its headers stay in the source.
-  int format_ = 0;
-  int rate_ = 0;
-  int channels_ = 0;
+  WavSound::Encoding encoding_;
+  int rate_;
+  int channels_;
 };
 
 }  // namespace mirelka
