@@ -76,10 +76,10 @@ void CachedSound::ContextChanged() {
 }
 
 void CachedSound::Upload() {
-  const pa_sample_spec spec{FormatOf(encoding_), static_cast<std::uint32_t>(rate_),
+  const pa_sample_spec layout{FormatOf(encoding_), static_cast<std::uint32_t>(rate_),
                             static_cast<std::uint8_t>(channels_)};
-  if (!pa_sample_spec_valid(&spec) || samples_.isEmpty()) return Become(State::Failed);
-  upload_ = pa_stream_new(context_, name_, &spec, nullptr);
+  if (!pa_sample_spec_valid(&layout) || samples_.isEmpty()) return Become(State::Failed);
+  upload_ = pa_stream_new(context_, name_, &layout, nullptr);
   if (!upload_) return Become(State::Failed);
   pa_stream_set_state_callback(
       upload_, [](pa_stream*, void* self) { static_cast<CachedSound*>(self)->UploadChanged(); }, this);
