@@ -4,6 +4,7 @@
 #include <QAudioDevice>
 #include <QFile>
 #include <QMediaDevices>
+#include <QSoundEffect>
 #include <QUrl>
 #include <cstdio>
 #include <utility>

@@ -1,9 +1,10 @@
 #pragma once
 
 #include <QObject>
-#include <QSoundEffect>
 #include <QString>
 #include <memory>
+
+class QSoundEffect;
 
 namespace mirelka {
 
