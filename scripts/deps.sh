@@ -5,8 +5,8 @@ set -euo pipefail
 
 packages=(
   g++ cmake ninja-build pkg-config
-  qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins libqt6multimedia6 qt6-translations-l10n
-  libsodium-dev libpulse-dev
+  qt6-base-dev qt6-qpa-plugins qt6-translations-l10n
+  libsodium-dev libcanberra-dev libcanberra-pulse
   fonts-ipafont-gothic
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool x11-utils imagemagick

@@ -1,73 +1,97 @@
 #include "explorer/qt/chime.h"
 
-#include <QApplication>
-#include <QAudioDevice>
-#include <QFile>
-#include <QMediaDevices>
-#include <QSoundEffect>
-#include <QUrl>
-#include <cstdio>
-#include <utility>
+#include <canberra.h>
 
-#include "explorer/qt/cached_sound.h"
-#include "explorer/qt/wav_file.h"
+#include <QApplication>
+#include <QFileInfo>
+#include <cstdio>
 
 namespace mirelka {
 
-Chime::Chime(const QString& wavFile, QObject* parent) : QObject(parent), wavFile_(wavFile) {
-  QFile file(wavFile);
-  const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-  const auto sound = ReadWav(std::as_bytes(std::span(bytes.constData(), static_cast<std::size_t>(bytes.size()))));
-  if (sound) {
-    cached_ = std::make_unique<CachedSound>("mirelka-chime", *sound, [this](CachedSound::State state) {
-      QMetaObject::invokeMethod(this, [this, state] {
-        if (state == CachedSound::State::Failed) UseEffect();
-        if (std::exchange(playWhenReady_, false)) Play();
-      }, Qt::QueuedConnection);
-    });
+namespace {
+
+constexpr const char* eventId = "mirelka-chime";
+constexpr std::uint32_t playId = 1;
+// Far above any chime; a file larger than this is not one, and reading it would stall the window.
+constexpr qint64 maxChimeBytes = 4 << 20;
+
+// Only a regular file of a chime's size is handed to the library, which reads
+// it on the window's thread: a pipe or a device could block it or never end.
+QString Unreadable(const QString& file) {
+  const QFileInfo info(file);
+  if (!info.exists()) return QStringLiteral("there is no such file");
+  if (!info.isFile()) return QStringLiteral("it is not a regular file");
+  if (info.size() > maxChimeBytes) return QStringLiteral("it is larger than %1 MiB").arg(maxChimeBytes >> 20);
+  if (!info.isReadable()) return QStringLiteral("it cannot be read");
+  return {};
+}
+
+QString Reason(int error) {
+  return QStringLiteral("the sound library says \"%1\"").arg(QString::fromUtf8(ca_strerror(error)));
+}
+
+}  // namespace
+
+Chime::Chime(const QString& wavFile, QObject* parent)
+    : QObject(parent), file_(wavFile), fileName_(QFileInfo(wavFile).absoluteFilePath().toLocal8Bit()) {
+  Open();
+}
+
+Chime::~Chime() { Close(); }
+
+// A context is connected once and kept; the sound goes into the server's cache
+// under its event id, so that each play is one message.
+int Chime::Open() {
+  if (const int error = ca_context_create(&context_); error != CA_SUCCESS) {
+    context_ = nullptr;
+    return error;
   }
-  if (!cached_ || cached_->state() == CachedSound::State::Failed) UseEffect();
+  ca_context_change_props(context_, CA_PROP_APPLICATION_NAME, "Mirelka", CA_PROP_APPLICATION_ID,
+                          "org.mirelka.Mirelka", nullptr);
+  if (const int error = ca_context_open(context_); error != CA_SUCCESS) {
+    Close();
+    return error;
+  }
+  // Where the backend has no cache, each play reads the file instead; a file
+  // the library cannot take is reported by the play.
+  if (Unreadable(file_).isEmpty())
+    ca_context_cache(context_, CA_PROP_EVENT_ID, eventId, CA_PROP_MEDIA_FILENAME, fileName_.constData(), nullptr);
+  return CA_SUCCESS;
 }
 
-Chime::~Chime() = default;
-
-// QSoundEffect plays where the sample cache cannot, and says why a file will not load.
-void Chime::UseEffect() {
-  if (effect_) return;
-  cached_.reset();
-  effect_ = std::make_unique<QSoundEffect>();
-  auto* devices = new QMediaDevices(this);
-  const auto lookForOutput = [this, devices] { hasOutput_ = !devices->audioOutputs().isEmpty(); };
-  lookForOutput();
-  connect(devices, &QMediaDevices::audioOutputsChanged, this, lookForOutput);
-  connect(effect_.get(), &QSoundEffect::statusChanged, this, [this] {
-    if (effect_->status() == QSoundEffect::Error) Complain("the chime could not be loaded");
-  });
-  effect_->setSource(QUrl::fromLocalFile(wavFile_));
+void Chime::Close() {
+  if (context_) ca_context_destroy(context_);
+  context_ = nullptr;
 }
 
-void Chime::Complain(const char* why) {
+void Chime::Fail(const QString& why) {
+  QApplication::beep();
   if (complained_) return;
   complained_ = true;
-  std::fprintf(stderr, "mirelka: %s; the system beep stands in for it\n", why);
+  std::fprintf(stderr, "mirelka: the chime %s cannot sound: %s; the system beep stands in for it\n",
+               fileName_.constData(), why.toLocal8Bit().constData());
 }
 
 void Chime::Play() {
-  if (cached_) {
-    if (cached_->state() == CachedSound::State::Ready) cached_->Play();
-    else playWhenReady_ = true;
-    return;
+  if (const QString why = Unreadable(file_); !why.isEmpty()) return Fail(why);
+  int error = context_ ? Start() : CA_ERROR_STATE;
+  if (error != CA_SUCCESS) {
+    // The server may have gone, or gone and come back, since the context was made.
+    Close();
+    if (error = Open(); error != CA_SUCCESS)
+      return Fail(QStringLiteral("no sound server or audio device answers; ") + Reason(error));
+    error = Start();
   }
-  if (effect_->status() == QSoundEffect::Error) {
-    QApplication::beep();
-    return;
+  if (error != CA_SUCCESS) {
+    Close();
+    Fail(Reason(error));
   }
-  if (!hasOutput_) {
-    Complain("there is no audio output");
-    QApplication::beep();
-    return;
-  }
-  effect_->play();
+}
+
+int Chime::Start() {
+  ca_context_cancel(context_, playId);
+  return ca_context_play(context_, playId, CA_PROP_EVENT_ID, eventId, CA_PROP_MEDIA_FILENAME, fileName_.constData(),
+                         nullptr);
 }
 
 }  // namespace mirelka

@@ -2,32 +2,33 @@
 
 #include <QObject>
 #include <QString>
-#include <memory>
 
-class QSoundEffect;
+struct ca_context;
 
 namespace mirelka {
 
-class CachedSound;
-
-// The chime: loaded once, started without waiting. It plays from the sound
-// server's sample cache; where that cannot be had, through QSoundEffect; and
-// without a sound to play or a device to play it on, the system beep stands in.
+// The chime, through the desktop's event-sound library: cached in the sound
+// server once and started without waiting. Whenever it cannot sound, the
+// system beep stands in and the first reason goes to standard error.
 class Chime final : public QObject {
  public:
   Chime(const QString& wavFile, QObject* parent);
   ~Chime() override;
+  Chime(const Chime&) = delete;
+  Chime& operator=(const Chime&) = delete;
+
+  // Starts the chime from its beginning, cutting short the one still sounding.
   void Play();
 
  private:
-  void UseEffect();
-  void Complain(const char* why);
+  int Open();
+  void Close();
+  int Start();
+  void Fail(const QString& why);
 
-  QString wavFile_;
-  std::unique_ptr<CachedSound> cached_;
-  bool playWhenReady_ = false;
-  std::unique_ptr<QSoundEffect> effect_;
-  bool hasOutput_ = false;
+  QString file_;
+  QByteArray fileName_;
+  ca_context* context_ = nullptr;
   bool complained_ = false;
 };
 

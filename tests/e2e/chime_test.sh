@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The chime is heard through a real sound server, from its sample cache, and a
-# missing sound file falls back to the beep without failing.
+# The chime through a real sound server: heard once for each play, from the
+# server's sample cache, a new play cutting the last one short, and back at
+# the first play after the server has restarted.
 set -euo pipefail
 probe=$1
 wav=$2
@@ -8,20 +9,47 @@ source "$(dirname "$0")/session.sh"
 start_pulse
 export QT_QPA_PLATFORM=offscreen
 
-start_recording "$session_dir/chime.raw"
-"$probe" "$wav" 2>"$session_dir/probe.log"
+# The probe plays once for each line written to it.
+mkfifo "$session_dir/plays"
+"$probe" "$wav" <"$session_dir/plays" 2>"$session_dir/probe.log" &
+probe_pid=$!
+session_pids+=("$probe_pid")
+exec 4>"$session_dir/plays"
+play() { echo >&4; }
+heard() { # recording, expected number of chimes
+  local peak count
+  peak=$(peak_of "$1")
+  count=$(onsets_of "$1")
+  echo "  peak amplitude $peak, $count chime(s)"
+  [[ $count -eq $2 ]] || fail "heard $count chime(s), expected $2"
+}
+
+echo "two plays, two chimes, from the server's sample cache"
+start_recording "$session_dir/two.raw"
+play; sleep 1.2; play; sleep 1.2
 stop_recording
-peak=$(peak_of "$session_dir/chime.raw")
-echo "chime peak amplitude: $peak"
-awk -v p="$peak" 'BEGIN { exit !(p > 0.1) }' || fail "the chime was not heard (peak $peak)"
-# Played from the server's sample cache, not streamed from the program.
+heard "$session_dir/two.raw" 2
 pactl list samples short | grep -q "mirelka-chime" || fail "the chime is not in the server's sample cache"
 
-start_recording "$session_dir/silence.raw"
-"$probe" "$session_dir/no-such.wav" 2>"$session_dir/missing.log" || fail "a missing chime stopped the program"
+echo "a play while the chime sounds starts it over"
+play; sleep 0.1; play; sleep 0.1
+inputs=$(pactl list sink-inputs short | wc -l)
+[[ $inputs -eq 1 ]] || fail "$inputs sounds at once"
+sleep 1
+
+echo "the server restarts: the next play is heard"
+kill "$(cat "$XDG_RUNTIME_DIR/pulse/pid")"
+gone() { ! pactl info >/dev/null 2>&1; }
+wait_for 5 gone || fail "the sound server did not end"
+start_pulse
+start_recording "$session_dir/restarted.raw"
+play; sleep 1.2
 stop_recording
-grep -q "the system beep stands in" "$session_dir/missing.log" || fail "a missing chime was not reported"
-[[ $(grep -c "stands in" "$session_dir/missing.log") -eq 1 ]] || fail "reported more than once"
-peak=$(peak_of "$session_dir/silence.raw")
-awk -v p="$peak" 'BEGIN { exit !(p < 0.01) }' || fail "something played without a chime file (peak $peak)"
-echo "chime heard; missing file falls back"
+heard "$session_dir/restarted.raw" 1
+
+exec 4>&-
+ended() { ! kill -0 "$probe_pid" 2>/dev/null; }
+wait_for 5 ended || fail "the probe did not end"
+wait "$probe_pid" || fail "the probe ended with status $?"
+if grep -q . "$session_dir/probe.log"; then cat "$session_dir/probe.log" >&2; fail "the probe complained"; fi
+echo "chime heard, cached, restarted and back"

@@ -1,42 +1,54 @@
 #!/usr/bin/env bash
 # The program keeps working when what it reads or talks to is missing or broken:
-# no sound server, a chime file that is empty or not a WAV, a broken password
-# setting, a home and configuration folder that cannot be written. Each fault
-# is reported once on standard error; none crashes, hangs or traces the curve.
+# no sound server, a chime file that is missing, empty, not a sound, a pipe, a
+# device or far too large, a broken password setting, a home and configuration
+# folder that cannot be written. Each fault is reported once on standard error;
+# none crashes, hangs or traces the curve.
 set -euo pipefail
 program=$1
 probe=$2
 wav=$3
 source "$(dirname "$0")/session.sh"
-# A runtime folder with no sound server in it.
-export XDG_RUNTIME_DIR=$session_dir/runtime
-mkdir -p -m 700 "$XDG_RUNTIME_DIR"
-export PULSE_SERVER=unix:$session_dir/no-server
-
 once() { # file text
   [[ $(grep -c -F "$2" "$1") -eq 1 ]] || { cat "$1" >&2; fail "expected \"$2\" once in $(basename "$1")"; }
 }
 
-echo "no sound server: the chime falls back to the beep"
-QT_QPA_PLATFORM=offscreen "$probe" "$wav" 2>"$session_dir/no-server.log" || fail "the probe failed"
-once "$session_dir/no-server.log" "the system beep stands in"
-
-for broken in empty text; do
-  echo "chime file $broken: falls back"
-  case $broken in
-    empty) : >"$session_dir/ding-$broken.wav" ;;
-    text) echo "not a sound" >"$session_dir/ding-$broken.wav" ;;
+# Each broken chime is played twice by the probe: the beep stands in, the
+# reason is said once, nothing is heard and nothing hangs.
+make_chime() { # case file
+  case $1 in
+    no-server) cp "$wav" "$2" ;;  # a good chime, and the sound server out of reach
+    missing) ;;
+    empty) : >"$2" ;;
+    text) echo "not a sound" >"$2" ;;
+    not-really-riff) echo "RIFF not really" >"$2" ;;
+    fifo) mkfifo "$2" ;;
+    device) ln -s /dev/zero "$2" ;;
+    huge) truncate -s 64M "$2" ;;
   esac
-  QT_QPA_PLATFORM=offscreen "$probe" "$session_dir/ding-$broken.wav" 2>"$session_dir/$broken.log" || fail "the probe failed"
-  once "$session_dir/$broken.log" "the system beep stands in"
+}
+start_pulse
+start_recording "$session_dir/broken.raw"
+for name in no-server missing empty text not-really-riff fifo device huge; do
+  chime=$session_dir/ding-$name.wav
+  make_chime "$name" "$chime"
+  server=()
+  [[ $name == no-server ]] && server=(env PULSE_SERVER="unix:$session_dir/no-server")
+  echo "chime: $name"
+  printf '\n\n' | QT_QPA_PLATFORM=offscreen timeout 10 "${server[@]}" "$probe" "$chime" 2>"$session_dir/$name.log" ||
+    fail "the probe failed or hung on the $name chime"
+  once "$session_dir/$name.log" "the system beep stands in"
+  sed 's/^/  /' "$session_dir/$name.log"
 done
+stop_recording
+[[ $(onsets_of "$session_dir/broken.raw") -eq 0 ]] || fail "a broken chime was heard"
 
 echo "the whole program with a broken chime, a broken setting and no writable home"
 start_xvfb
 copy_program "$program"
 echo "RIFF not really" >"$app/share/mirelka/ding.wav"
 echo "showGraphPassword = 6.28" >"$app/share/mirelka/show-graph-password"
-start_program env HOME=/dev/null/home XDG_CONFIG_HOME=/dev/null/config XDG_CACHE_HOME=/dev/null/cache \
+start_program env PULSE_SERVER="unix:$session_dir/no-server" HOME=/dev/null/home XDG_CONFIG_HOME=/dev/null/config XDG_CACHE_HOME=/dev/null/cache \
   "$app/bin/mirelka"
 wait_for_window
 shot=$session_dir/shot.ppm

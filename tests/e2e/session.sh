@@ -59,6 +59,23 @@ peak_of() {
   sox -t raw -r 22050 -e signed -b 16 -c 1 "$1" -n stat 2>&1 | awk '/^Maximum amplitude/ {print $3}'
 }
 
+# How many separate sounds a recording made by start_recording holds: starts
+# of sound above a tenth of full scale after at least 0.3 s of quiet.
+onsets_of() {
+  python3 - "$1" <<'PY'
+import array, sys
+samples = array.array("h", open(sys.argv[1], "rb").read())
+window = 220  # 10 ms at 22,050 Hz
+loud = [max(map(abs, samples[i:i + window]), default=0) > 3277 for i in range(0, len(samples), window)]
+count, quiet = 0, 30
+for is_loud in loud:
+    if is_loud and quiet >= 30:
+        count += 1
+    quiet = 0 if is_loud else quiet + 1
+print(count)
+PY
+}
+
 # An X server of our own; it picks a free display number itself.
 start_xvfb() {
   Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$session_dir/display" >"$session_dir/xvfb.log" 2>&1 &

@@ -1,21 +1,17 @@
 #include <QApplication>
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <span>
 #include <string>
 
 #include "curves/curve_catalogue.h"
 #include "curves/pointer_readout.h"
 #include "explorer/qt/graph_box.h"
-#include "explorer/qt/wav_file.h"
 #include "graph/graph_view.h"
 
 // Each input is a run of 13-byte records: a curve index byte and three floats,
-// (x, y) a pointer position and the third a radius or another coordinate. The
-// whole input is also read as a WAV file.
+// (x, y) a pointer position and the third a radius or another coordinate.
 namespace {
 
 using namespace mirelka;
@@ -46,17 +42,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   return 0;
 }
 
-// A sound read from a file lies inside it, in whole frames.
-void CheckWav(const std::uint8_t* data, std::size_t size) {
-  const auto file = std::as_bytes(std::span(data, size));
-  const auto sound = ReadWav(file);
-  if (!sound) return;
-  Check(sound->samples.data() >= file.data() && sound->samples.data() + sound->samples.size() <= file.data() + size);
-  Check(!sound->samples.empty() && sound->channels >= 1 && sound->rate >= 1);
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  CheckWav(data, size);
   for (std::size_t at = 0; at + 13 <= size; at += 13) {
     const int index = data[at] % curveCount;
     float v[3];

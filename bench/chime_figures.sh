@@ -1,0 +1,218 @@
+#!/usr/bin/env bash
+# Figures for the chime, taken under Xvfb with a PulseAudio server whose only
+# sink plays into nothing:
+#
+# 1. Onset: how long from the pointer entering the unit circle's band to the
+#    chime's first sound reaching a recorder of the sound server's output,
+#    over 15 entries in one running program, each after a second off the
+#    curve (which re-arms it). A Python helper records the sink's monitor
+#    through parec at 5 ms latency from a pipe, stamping each read with the
+#    monotonic clock, and moves the pointer with XTest (the request
+#    `xdotool mousemove` sends, without starting a process each time),
+#    stamping each move just before sending it. An onset is the arrival of
+#    the first read holding a sample above 1% of full scale, less the move's
+#    stamp.
+#    The figure holds the X server delivering the motion, the program handling
+#    it and asking for the chime, the sound server mixing it in, and the
+#    recorder's own delivery: the server hands the monitor's samples on in
+#    blocks of about 5 ms, set by the recorder's latency, and at once when a
+#    new sound makes it remix what it has not yet played. That delivery is
+#    the same whatever the program does, so it adds a like amount, of up to
+#    one block, before and after a change; the program's share is what moves.
+#    The reads are stamped within a fraction of a millisecond of arrival.
+#    The offset of the onset within the recording is no better a clock: the
+#    sink's sample clock runs a little off the system's, and remixing can
+#    place a new sound earlier in the recording than the moment it was asked
+#    for.
+# 2. Wake-ups at rest: context switches (voluntary and not, summed over the
+#    program's threads) during 5 s with the pointer still, starting 1.5 s
+#    after the last chime so that the sound has ended; likewise for
+#    minimal_window, the one-label yardstick, under the same X and sound
+#    servers.
+# 3. Packages an installation needs beyond Qt Widgets: the recursive Debian
+#    dependencies of the packages that own the program's shared libraries
+#    (found from the binary itself), less those of libqt6widgets6 alone.
+#
+# Usage: bench/chime_figures.sh [BIN_DIR]
+#   BIN_DIR holds mirelka and minimal_window, with their data in
+#   BIN_DIR/../share/mirelka; without it the release build is made and used.
+# Timings are noisy on a busy machine; run it more than once.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+if [[ $# -ge 1 ]]; then
+  bin=$(cd "$1" && pwd)
+else
+  cmake --preset release >/dev/null
+  cmake --build --preset release >/dev/null
+  bin=$PWD/build/release/bin
+fi
+[[ -x $bin/mirelka && -x $bin/minimal_window ]] || { echo "no mirelka and minimal_window in $bin" >&2; exit 1; }
+source tests/e2e/session.sh
+
+entries=15
+rate=44100
+
+# Context switches so far of each thread of process $1: "thread count" lines.
+switches() {
+  local task
+  for task in "/proc/$1"/task/*; do
+    awk -v task="${task##*/}" '/^(voluntary|nonvoluntary)_ctxt_switches:/ { n += $2 }
+      END { if (NR) print task, n }' "$task/status" 2>/dev/null || true
+  done
+}
+
+# Context switches of process $1 over $2 seconds. Counted per thread, so that
+# a thread ending meanwhile (a pool's idle thread, say) does not take its
+# earlier switches off the sum; one that starts counts in full.
+switches_over() {
+  local before=$session_dir/switches.before after=$session_dir/switches.after
+  switches "$1" >"$before"
+  sleep "$2"
+  switches "$1" >"$after"
+  awk 'NR == FNR { was[$1] = $2; next } { n += $2 - ($1 in was ? was[$1] : 0) } END { print n + 0 }' \
+    "$before" "$after"
+}
+
+start_xvfb
+start_pulse
+start_program "$bin/mirelka"
+wait_for_window
+# Lets the chime reach the sound server before the first entry.
+sleep 1
+
+onsets=$session_dir/onsets
+python3 - "$window" "$entries" "$rate" >"$onsets" <<'EOF'
+import array, bisect, ctypes, os, statistics, subprocess, sys, threading, time
+
+window, entries, rate = int(sys.argv[1]), int(sys.argv[2]), int(sys.argv[3])
+on_curve, off_curve = (283, 146), (400, 400)
+threshold = int(0.01 * 32767)
+
+x11 = ctypes.CDLL("libX11.so.6")
+xtst = ctypes.CDLL("libXtst.so.6")
+x11.XOpenDisplay.restype = ctypes.c_void_p
+x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+x11.XDefaultRootWindow.restype = ctypes.c_ulong
+x11.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+x11.XTranslateCoordinates.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong, ctypes.c_int, ctypes.c_int,
+                                      ctypes.POINTER(ctypes.c_int), ctypes.POINTER(ctypes.c_int),
+                                      ctypes.POINTER(ctypes.c_ulong)]
+x11.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+xtst.XTestFakeMotionEvent.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int, ctypes.c_int, ctypes.c_ulong]
+display = x11.XOpenDisplay(None)
+if not display:
+    sys.exit("cannot open the display")
+root = x11.XDefaultRootWindow(display)
+
+def on_screen(point):
+    x, y, child = ctypes.c_int(), ctypes.c_int(), ctypes.c_ulong()
+    x11.XTranslateCoordinates(display, window, root, point[0], point[1], ctypes.byref(x), ctypes.byref(y),
+                              ctypes.byref(child))
+    return x.value, y.value
+
+def move(point):
+    x, y = on_screen(point)
+    stamp = time.monotonic()
+    xtst.XTestFakeMotionEvent(display, -1, x, y, 0)
+    x11.XSync(display, 0)
+    return stamp
+
+recorder = subprocess.Popen(["parec", "--latency-msec=5", "-d", "test.monitor", "--raw", "--format=s16le",
+                             f"--rate={rate}", "--channels=1"], stdout=subprocess.PIPE)
+recording = bytearray()
+reads = []  # (arrival, bytes so far)
+
+def record():
+    fd = recorder.stdout.fileno()
+    while True:
+        chunk = os.read(fd, 65536)
+        arrival = time.monotonic()
+        if not chunk:
+            return
+        recording.extend(chunk)
+        reads.append((arrival, len(recording)))
+
+reader = threading.Thread(target=record, daemon=True)
+reader.start()
+# The monitor's first samples take a while to arrive.
+deadline = time.monotonic() + 10
+while not reads and time.monotonic() < deadline:
+    time.sleep(0.05)
+if not reads:
+    sys.exit("the recorder did not start")
+
+moves = []
+for _ in range(entries):
+    move(off_curve)
+    time.sleep(1.0)
+    moves.append(move(on_curve))
+    time.sleep(1.0)  # the chime lasts 0.7 s
+recorder.terminate()
+reader.join(5)
+
+samples = array.array("h")
+samples.frombytes(bytes(recording[: len(recording) // 2 * 2]))
+arrivals = [arrival for arrival, _ in reads]
+
+found = []
+for stamp in moves:
+    # Only what arrived after the move can hold its chime.
+    after = bisect.bisect_right(arrivals, stamp)
+    if after == 0 or after >= len(reads):
+        continue
+    first = reads[after - 1][1] // 2
+    # The previous chime must have ended, or its tail would be taken for this one.
+    if any(abs(v) > threshold for v in samples[max(0, first - rate // 5):first]):
+        continue
+    for arrival, size in reads[after:]:
+        if arrival > stamp + 1.0:
+            break
+        if any(abs(v) > threshold for v in samples[first:size // 2]):
+            found.append((arrival - stamp) * 1000)
+            break
+        first = size // 2
+
+if not found:
+    sys.exit("no chime was heard")
+blocks = sorted(b - a for (_, a), (_, b) in zip(reads, reads[1:]))
+print(f"chime onset (ms), {len(found)} of {len(moves)} entries heard: median {statistics.median(found):.1f}, "
+      f"min {min(found):.1f}, max {max(found):.1f}")
+print("  each: " + " ".join(f"{v:.1f}" for v in found))
+print(f"  recorder's blocks: {1000 * blocks[len(blocks) // 2] / 2 / rate:.1f} ms (median)")
+EOF
+cat "$onsets"
+
+# The last chime began a second before the helper ended; the rest begins
+# 1.5 s after it, the pointer still on the curve.
+sleep 0.5
+kill -0 "$pid" 2>/dev/null || fail "the program died"
+echo "wake-ups in 5 s at rest after a chime: mirelka $(switches_over "$pid" 5)"
+kill "$pid"
+wait "$pid" 2>/dev/null || true
+
+start_program "$bin/minimal_window"
+has_minimal() { xdotool search --onlyvisible --name '^minimal$' >/dev/null 2>&1; }
+wait_for 10 has_minimal || fail "the minimal window did not appear"
+sleep 1.5
+echo "wake-ups in 5 s at rest: minimal_window $(switches_over "$pid" 5)"
+
+# The Debian packages that own the shared libraries a binary loads.
+packages_of() {
+  local library owner
+  ldd "$1" | awk '/=> \// { print $3 } /^\t\// { print $1 }' | while read -r library; do
+    # Merged /usr: a library may be known to dpkg under either prefix.
+    owner=$(dpkg -S "$library" 2>/dev/null || dpkg -S "$(realpath "$library")" 2>/dev/null ||
+      dpkg -S "${library#/usr}" 2>/dev/null || dpkg -S "/usr$library" 2>/dev/null || true)
+    [[ -n $owner ]] && echo "${owner%%: *}" | tr ', ' '\n\n'
+  done | grep -v '^$' | sort -u
+}
+# Everything apt would install for packages $@, hard dependencies only.
+closure() {
+  apt-cache depends --recurse --no-recommends --no-suggests --no-conflicts --no-breaks --no-replaces \
+    --no-enhances "$@" | grep '^[a-z0-9]' | sed 's/:.*//' | sort -u
+}
+mapfile -t runtime < <(packages_of "$bin/mirelka")
+closure "${runtime[@]}" >"$session_dir/program.deps"
+closure libqt6widgets6 >"$session_dir/widgets.deps"
+extra=$(comm -23 "$session_dir/program.deps" "$session_dir/widgets.deps")
+echo "packages beyond Qt Widgets: $(grep -c . <<<"$extra" || true): $(tr '\n' ' ' <<<"$extra")"
