@@ -14,6 +14,7 @@ enum class TextLabel {
   Position0, Position1, Position2, Position3, Position4, Position5,
   ExValue0, ExValue1,
 };
+inline constexpr int labelCount = static_cast<int>(TextLabel::ExValue1) + 1;
 
 constexpr TextLabel FuncSymbol(int i) { return static_cast<TextLabel>(static_cast<int>(TextLabel::FuncSymbol0) + i); }
 constexpr TextLabel Position1(int i) { return static_cast<TextLabel>(static_cast<int>(TextLabel::Position0) + i); }

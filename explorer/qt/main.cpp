@@ -34,10 +34,6 @@ int main(int argc, char* argv[]) {
     return SetPasswordDialogue(target, std::cin, std::cout, isatty(STDIN_FILENO) != 0);
   }
 
-  // The readouts change in small patches many times a second. Through shared
-  // memory, X must finish reading each frame before the next may be painted, a
-  // round trip per frame; sent on the connection, a patch costs one write.
-  if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
   QApplication app(argc, argv);
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
   // The window speaks Japanese whatever the locale, Qt's own buttons too.

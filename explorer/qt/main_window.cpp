@@ -8,12 +8,15 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "curves/curve_catalogue.h"
 #include "explorer/qt/chime.h"
 #include "explorer/qt/graph_box.h"
-#include "explorer/qt/readout_label.h"
+#include "explorer/readout_speech.h"
+#include "explorer/widest_readouts.h"
 #include "resources/mirelka.xpm"
 
 namespace mirelka {
@@ -42,45 +45,164 @@ void SetColours(QWidget* widget, QColor text, std::optional<QColor> back = std::
   widget->setPalette(palette);
 }
 
-QLabel* Place(QLabel* label, const QString& name, QRect place, QFont font, Qt::Alignment align) {
-  label->setObjectName(name);
-  label->setGeometry(place);
-  label->setFont(font);
-  label->setAlignment(align);
-  return label;
-}
+enum class Parent { Window, Frame1, Frame2, Frame3_0, Frame3_1, Frame4 };
+enum class Kind { Graph, Frame, Option, Label, Line, Button };
+enum class Style { Plain, Number, Hint, Bracket, Readout, PiSign, Value, PlusMinus, Side, Equals };
 
-constexpr auto left = Qt::AlignLeft | Qt::AlignVCenter;
-constexpr auto right = Qt::AlignRight | Qt::AlignVCenter;
+struct Control {
+  Parent parent;
+  Kind kind;
+  const char* name;
+  const char* text;  // an option's caption comes from its curve
+  int left, top, width, height;  // twips, inside the parent
+  Style style = Style::Plain;
+  // The curve of an option; the label's place among those the controller sets;
+  // the frame's own Parent.
+  int slot = -1;
+};
 
-QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, QRect place, QFont font,
-                  Qt::Alignment align = left) {
-  return Place(new QLabel(text, parent), name, place, font, align);
-}
+constexpr int Slot(TextLabel label) { return static_cast<int>(label); }
+constexpr int Slot(Parent frame) { return static_cast<int>(frame); }
 
-// The readouts' style: coloured text on black, fully hinted so that their
-// characters stand on whole pixels and can be drawn one by one.
-QLabel* MakeReadout(QWidget* parent, const QString& name, const QString& text, QRect place, QFont font,
-                    Qt::Alignment align, QColor colour) {
-  font.setHintingPreference(QFont::PreferFullHinting);
-  QLabel* label = Place(new ReadoutLabel(text, parent), name, place, font, align);
-  // A fixed size spares the frame a layout request with every new text.
-  label->setFixedSize(place.size());
-  SetColours(label, colour, Qt::black);
-  return label;
-}
+using enum Parent;
+using enum Kind;
+using enum Style;
+
+// The window, control by control, in the order the keyboard moves between them.
+// "10." to "14." are wider than their labels in the substitute font, so each
+// number reaches to its button.
+constexpr Control controls[] = {
+    {Window, Graph, "GraphBox", nullptr, 120, 120, 6500, 6500},
+    {Window, Frame, "Frame1", nullptr, 6780, 120, 3315, 5535, Plain, Slot(Frame1)},
+    {Frame1, Option, "funcOption0", nullptr, 600, 240, 1995, 255, Plain, 0},
+    {Frame1, Option, "funcOption1", nullptr, 600, 600, 2055, 255, Plain, 1},
+    {Frame1, Option, "funcOption2", nullptr, 600, 960, 1995, 255, Plain, 2},
+    {Frame1, Option, "funcOption3", nullptr, 600, 1320, 2235, 255, Plain, 3},
+    {Frame1, Option, "funcOption4", nullptr, 600, 1680, 1455, 255, Plain, 4},
+    {Frame1, Option, "funcOption5", nullptr, 600, 2040, 1815, 255, Plain, 5},
+    {Frame1, Option, "funcOption6", nullptr, 600, 2580, 1935, 255, Plain, 6},
+    {Frame1, Option, "funcOption7", nullptr, 600, 2940, 2055, 255, Plain, 7},
+    {Frame1, Option, "funcOption8", nullptr, 600, 3300, 2055, 255, Plain, 8},
+    {Frame1, Option, "funcOption9", nullptr, 600, 3660, 2415, 255, Plain, 9},
+    {Frame1, Option, "funcOption10", nullptr, 600, 4020, 1395, 255, Plain, 10},
+    {Frame1, Option, "funcOption11", nullptr, 600, 4380, 1635, 255, Plain, 11},
+    {Frame1, Option, "funcOption12", nullptr, 600, 4740, 1695, 255, Plain, 12},
+    {Frame1, Option, "funcOption13", nullptr, 600, 5100, 1875, 255, Plain, 13},
+    {Frame1, Label, "Label3_0", "1.", 240, 240, 360, 195, Number},
+    {Frame1, Label, "Label3_1", "2.", 240, 600, 360, 195, Number},
+    {Frame1, Label, "Label3_2", "3.", 240, 960, 360, 195, Number},
+    {Frame1, Label, "Label3_3", "4.", 240, 1320, 360, 195, Number},
+    {Frame1, Label, "Label3_4", "5.", 240, 1680, 360, 195, Number},
+    {Frame1, Label, "Label3_5", "6.", 240, 2040, 360, 195, Number},
+    {Frame1, Label, "Label3_6", "7.", 240, 2580, 360, 195, Number},
+    {Frame1, Label, "Label3_7", "8.", 240, 2940, 360, 195, Number},
+    {Frame1, Label, "Label3_8", "9.", 240, 3300, 360, 195, Number},
+    {Frame1, Label, "Label3_9", "10.", 180, 3660, 420, 195, Number},
+    {Frame1, Label, "Label3_10", "11.", 180, 4020, 420, 195, Number},
+    {Frame1, Label, "Label3_11", "12.", 180, 4380, 420, 195, Number},
+    {Frame1, Label, "Label3_12", "13.", 180, 4740, 420, 195, Number},
+    {Frame1, Label, "Label3_13", "14.", 180, 5100, 420, 195, Number},
+    {Frame1, Line, "Line1", nullptr, 300, 2460, 2520, 15},
+    {Window, Label, "Label1", "マウスで曲線を探そう", 7560, 5820, 2475, 255, Hint},
+    {Window, Frame, "Frame2", "直交座標", 120, 6780, 2655, 735, Plain, Slot(Frame2)},
+    {Frame2, Label, "Label2", "（", 240, 300, 135, 255, Bracket},
+    {Frame2, Label, "position1_0", "0.0", 480, 240, 795, 315, Readout, Slot(TextLabel::Position0)},
+    {Frame2, Label, "Label2", "，", 1320, 300, 135, 255, Bracket},
+    {Frame2, Label, "position1_1", "0.0", 1500, 240, 795, 315, Readout, Slot(TextLabel::Position1)},
+    {Frame2, Label, "Label2", "）", 2400, 300, 135, 255, Bracket},
+    {Window, Frame, "Frame3_0", "極座標１", 4080, 6780, 3015, 735, Plain, Slot(Frame3_0)},
+    {Frame3_0, Label, "Label2", "（", 240, 300, 135, 255, Bracket},
+    {Frame3_0, Label, "position1_2", "0.0", 420, 240, 795, 315, Readout, Slot(TextLabel::Position2)},
+    {Frame3_0, Label, "Label2", "，", 1260, 300, 135, 255, Bracket},
+    {Frame3_0, Label, "position1_3", "0.0", 1440, 240, 795, 315, Readout, Slot(TextLabel::Position3)},
+    {Frame3_0, Label, "Label4_0", "π", 2220, 240, 375, 315, PiSign},
+    {Frame3_0, Label, "Label2", "）", 2640, 300, 135, 255, Bracket},
+    {Window, Frame, "Frame3_1", "極座標２", 7260, 6780, 2895, 735, Plain, Slot(Frame3_1)},
+    {Frame3_1, Label, "Label2", "（", 240, 300, 135, 255, Bracket},
+    {Frame3_1, Label, "position1_4", "0.0", 420, 240, 795, 315, Readout, Slot(TextLabel::Position4)},
+    {Frame3_1, Label, "Label2", "，", 1260, 300, 135, 255, Bracket},
+    {Frame3_1, Label, "position1_5", "0.0", 1440, 240, 795, 315, Readout, Slot(TextLabel::Position5)},
+    {Frame3_1, Label, "Label4_1", "π", 2220, 240, 375, 315, PiSign},
+    {Frame3_1, Label, "Label2", "）", 2640, 300, 135, 255, Bracket},
+    {Window, Frame, "Frame4", "式の値", 120, 7620, 6975, 795, Plain, Slot(Frame4)},
+    {Frame4, Label, "funcSymbol_0", "", 240, 360, 1695, 255, Side, Slot(TextLabel::FuncSymbol0)},
+    {Frame4, Label, "Label6_0", "=", 2100, 360, 195, 255, Equals},
+    {Frame4, Label, "PlusMinus", "", 2280, 300, 255, 315, PlusMinus, Slot(TextLabel::PlusMinus)},
+    {Frame4, Label, "exValue_0", "0.0", 2520, 300, 975, 315, Value, Slot(TextLabel::ExValue0)},
+    {Frame4, Label, "funcSymbol_1", "", 3540, 360, 1755, 255, Side, Slot(TextLabel::FuncSymbol1)},
+    {Frame4, Label, "Label6_1", "=", 5400, 360, 195, 255, Equals},
+    {Frame4, Label, "exValue_1", "0.0", 5640, 300, 975, 315, Value, Slot(TextLabel::ExValue1)},
+    {Window, Button, "Command2", "グラフ表示", 8640, 6240, 1275, 375},
+    {Window, Button, "Command1", "終　了", 8160, 7860, 1815, 375},
+};
 
 const QColor yellow(255, 255, 0);
 const QColor green(0, 192, 0);
 
-// Labels change at most this often; pointers report moves faster than screens show them.
-constexpr int frameMs = 16;
-// A change that no later event brings to the screen shows this long after its frame.
-constexpr int settleMs = 4;
+// A label's look: font, alignment and, for the readouts, colours on black.
+void ApplyStyle(QLabel* label, Style style) {
+  constexpr auto left = Qt::AlignLeft | Qt::AlignVCenter;
+  constexpr auto right = Qt::AlignRight | Qt::AlignVCenter;
+  const auto onBlack = [label](QColor ink) {
+    label->setAutoFillBackground(true);
+    SetColours(label, ink, Qt::black);
+    // A fixed size spares the frame a layout request with every new text.
+    label->setFixedSize(label->size());
+  };
+  label->setAlignment(left);
+  switch (style) {
+    case Number: label->setFont(LayoutFont(9.75, false)); break;
+    case Hint:
+      label->setFont(LayoutFont(9.75, false));
+      SetColours(label, QColor(0, 0, 128));
+      break;
+    case Bracket: label->setFont(LayoutFont(12, false)); break;
+    case Readout:
+    case Value:
+      label->setFont(LayoutFont(14.25, true));
+      label->setAlignment(right);
+      onBlack(style == Readout ? yellow : green);
+      break;
+    case PiSign:
+      label->setFont(LayoutFont(14.25, true));
+      onBlack(yellow);
+      break;
+    case PlusMinus:
+      label->setFont(LayoutFont(14.25, true));
+      onBlack(QColor(255, 192, 192));
+      break;
+    case Side:
+      label->setFont(LayoutFont(9.75, true));
+      label->setAlignment(right);
+      break;
+    case Equals: label->setFont(LayoutFont(9.75, true)); break;
+    case Plain: break;
+  }
+}
+
+// How wide a label's widest text is in `font`: for a number, with every digit
+// in turn standing for all of its digits.
+double WidestWidth(TextLabel label, const QFont& font, bool number) {
+  const QFontMetricsF metrics(font);
+  double widest = 0;
+  for (const std::string& utf8 : WidestTexts(label)) {
+    const QString text = Text(utf8);
+    if (!number) {
+      widest = std::max(widest, metrics.horizontalAdvance(text));
+      continue;
+    }
+    for (QChar digit = u'0'; digit <= u'9'; digit = QChar(digit.unicode() + 1))
+      widest = std::max(widest, metrics.horizontalAdvance(QString(text).replace(u'0', digit)));
+  }
+  return widest;
+}
 
 // The inner area holds every control with the layout's 120-twip margin.
 constexpr int innerWidthTwips = 7260 + 2895 + 120;
 constexpr int innerHeightTwips = 7620 + 795 + 120;
+
+// Labels change at most this often; pointers report moves faster than screens show them.
+constexpr int frameMs = 16;
 
 }  // namespace
 
@@ -90,7 +212,8 @@ void MainWindow::InstallFontSubstitutes() {
 
 MainWindow::MainWindow(const QString& chimeFile, PasswordCheck& password, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint) {
+                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      chimeFile_(chimeFile) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Mirelka"));
   setWindowIcon(QIcon(QPixmap(mirelka_xpm)));
@@ -99,26 +222,12 @@ MainWindow::MainWindow(const QString& chimeFile, PasswordCheck& password, QWidge
   setFixedSize(Px(innerWidthTwips), Px(innerHeightTwips));
   move(Px(1110), Px(1515));
 
-  // The box is 6500 twips square; its drawing area is kept an even number of
-  // pixels across so that the origin falls on a pixel.
-  graphBox_ = new GraphBox(QSize(430, 430), this);
-  graphBox_->setObjectName(QStringLiteral("GraphBox"));
-  graphBox_->setAccessibleName(QStringLiteral("Graph"));
-  graphBox_->move(Px(120), Px(120));
-
-  chimeFile_ = chimeFile;
-
-  BuildCurveList();
-  BuildReadouts();
-  BuildValues();
-  BuildCommands();
-
+  Build();
   for (std::size_t i = 0; i < labels_.size(); ++i) texts_[i] = shownTexts_[i] = labels_[i]->text().toStdString();
-  showNow_.setSingleShot(true);
-  showLater_.setSingleShot(true);
-  showLater_.setTimerType(Qt::PreciseTimer);
-  connect(&showNow_, &QTimer::timeout, this, &MainWindow::ShowChanges);
-  connect(&showLater_, &QTimer::timeout, this, &MainWindow::ShowChanges);
+  valueColors_ = shownColors_ = {Rgb{0, 192, 0}, Rgb{0, 192, 0}};
+  frame_.setSingleShot(true);
+  frame_.setTimerType(Qt::PreciseTimer);
+  connect(&frame_, &QTimer::timeout, this, &MainWindow::ShowChanges);
 
   controller_ = std::make_unique<ExplorerController>(*this, *graphBox_);
   showGraph_ = std::make_unique<ShowGraphCommand>(*this, *controller_, password);
@@ -132,156 +241,95 @@ MainWindow::~MainWindow() {
   graphBox_->SetListener(nullptr);
 }
 
-void MainWindow::BuildCurveList() {
-  auto* frame = new QGroupBox(this);
-  frame->setObjectName(QStringLiteral("Frame1"));
-  frame->setGeometry(Twips(6780, 120, 3315, 5535));
-
-  struct Row {
-    int top, width, numberLeft;
-  };
-  constexpr int optionLeft = 600;
-  static constexpr std::array<Row, curveCount> rows{{
-      {240, 1995, 240}, {600, 2055, 240}, {960, 1995, 240}, {1320, 2235, 240},
-      {1680, 1455, 240}, {2040, 1815, 240}, {2580, 1935, 240}, {2940, 2055, 240},
-      {3300, 2055, 240}, {3660, 2415, 180}, {4020, 1395, 180}, {4380, 1635, 180},
-      {4740, 1695, 180}, {5100, 1875, 180},
-  }};
-  // How a screen reader is to say each equation.
-  static constexpr std::array<const char*, curveCount> spoken{
-      "x squared plus y squared equals 1",  "9 x squared plus 4 y squared equals 36",
-      "9 x squared minus 4 y squared equals 36", "9 x squared minus 4 y squared equals minus 36",
-      "y squared equals 4 x",               "y squared equals minus 4 x",
-      "r equals 3",                         "r equals 4 cos θ",
-      "θ equals π over 3",                  "r cos of θ minus π over 3 equals 2",
-      "2 r equals θ",                       "r equals sin 4 θ",
-      "r equals sin of 4 thirds θ",         "r equals 1 plus cos θ",
-  };
-  auto* group = new QButtonGroup(frame);
-  for (int i = 0; i < curveCount; ++i) {
-    const Row& row = rows[i];
-    auto* option = new QRadioButton(Text(curve(i).caption), frame);
-    option->setObjectName(QStringLiteral("funcOption%1").arg(i));
-    option->setGeometry(Twips(optionLeft, row.top, row.width, 255));
-    option->setFont(LayoutFont(9.75, true));
-    option->setAccessibleName(QString::fromUtf8(spoken[i]));
-    group->addButton(option, i);
-    // "10." to "14." are wider than their labels in the substitute font; each
-    // number may take the room up to its button, where its text stays put.
-    MakeLabel(frame, QStringLiteral("Label3_%1").arg(i), QStringLiteral("%1.").arg(i + 1),
-              Twips(row.numberLeft, row.top, optionLeft - row.numberLeft, 195), LayoutFont(9.75, false));
-  }
-  group->button(0)->setChecked(true);
-  connect(group, &QButtonGroup::idClicked, this,
-          [this](int id) { controller_->FuncOptionClick(static_cast<std::int16_t>(id)); });
-
-  auto* line = new QFrame(frame);
-  line->setObjectName(QStringLiteral("Line1"));
-  line->setFrameShape(QFrame::HLine);
-  line->setFrameShadow(QFrame::Plain);
-  line->setGeometry(Px(300), Px(2460), Px(2820 - 300), 1);
-  SetColours(line, Qt::black);
-
-  auto* hint = MakeLabel(this, QStringLiteral("Label1"), QStringLiteral("マウスで曲線を探そう"),
-                         Twips(7560, 5820, 2475, 255), LayoutFont(9.75, false));
-  SetColours(hint, QColor(0, 0, 128));
-}
-
-void MainWindow::BuildReadouts() {
-  enum class Kind { Bracket, Value, PiSign, None };
-  struct Piece {
-    Kind kind;
-    int left;
-    const char* text;  // a bracket's text
-    int index;         // of position1 for a value, of Label4 for "π"
-  };
-  struct Frame {
-    const char* name;
-    const char* caption;
-    QRect place;
-    std::array<Piece, 6> pieces;
-  };
-  using enum Kind;
-  // Each frame reads as a bracketed pair: "（", value, "，", value[, "π"], "）".
-  const std::array<Frame, 3> frames{{
-      {"Frame2", "直交座標", Twips(120, 6780, 2655, 735),
-       {{{Bracket, 240, "（", 0}, {Value, 480, nullptr, 0}, {Bracket, 1320, "，", 0}, {Value, 1500, nullptr, 1},
-         {Bracket, 2400, "）", 0}, {None, 0, nullptr, 0}}}},
-      {"Frame3_0", "極座標１", Twips(4080, 6780, 3015, 735),
-       {{{Bracket, 240, "（", 0}, {Value, 420, nullptr, 2}, {Bracket, 1260, "，", 0}, {Value, 1440, nullptr, 3},
-         {PiSign, 2220, nullptr, 0}, {Bracket, 2640, "）", 0}}}},
-      {"Frame3_1", "極座標２", Twips(7260, 6780, 2895, 735),
-       {{{Bracket, 240, "（", 0}, {Value, 420, nullptr, 4}, {Bracket, 1260, "，", 0}, {Value, 1440, nullptr, 5},
-         {PiSign, 2220, nullptr, 1}, {Bracket, 2640, "）", 0}}}},
-  }};
-  const QFont readoutFont = LayoutFont(14.25, true);
-  for (std::size_t f = 0; f < frames.size(); ++f) {
-    const Frame& readout = frames[f];
-    auto* frame = new QGroupBox(this);
-    readoutFrames_[f] = frame;
-    frameCaptions_[f] = QString::fromUtf8(readout.caption);
-    frame->setObjectName(QString::fromLatin1(readout.name));
-    frame->setGeometry(readout.place);
-    for (const Piece& piece : readout.pieces) {
-      switch (piece.kind) {
-        case Value: {
-          labels_[static_cast<int>(Position1(piece.index))] =
-              MakeReadout(frame, QStringLiteral("position1_%1").arg(piece.index), QStringLiteral("0.0"),
-                          Twips(piece.left, 240, 795, 315), readoutFont, right, yellow);
-          break;
+void MainWindow::Build() {
+  std::array<QWidget*, 6> parents{this};
+  auto* curves = new QButtonGroup(this);
+  for (const Control& control : controls) {
+    QWidget* parent = parents[static_cast<int>(control.parent)];
+    const QRect place = Twips(control.left, control.top, control.width, control.height);
+    const QString text = control.text ? QString::fromUtf8(control.text) : QString();
+    QWidget* widget = nullptr;
+    switch (control.kind) {
+      case Graph:
+        // The drawing area is kept an even number of pixels across, so that the origin falls on a pixel.
+        graphBox_ = new GraphBox(QSize(430, 430), parent);
+        graphBox_->setAccessibleName(QStringLiteral("Graph"));
+        graphBox_->move(place.topLeft());
+        widget = graphBox_;
+        break;
+      case Frame: {
+        auto* frame = new QGroupBox(parent);
+        frame->setGeometry(place);
+        parents[control.slot] = frame;
+        // Readout frames take their captions once the window is shown.
+        if (control.slot != Slot(Frame1)) {
+          readoutFrames_[control.slot - Slot(Frame2)] = frame;
+          frameCaptions_[control.slot - Slot(Frame2)] = text;
         }
-        case PiSign:
-          MakeReadout(frame, QStringLiteral("Label4_%1").arg(piece.index), QStringLiteral("π"),
-                      Twips(piece.left, 240, 375, 315), readoutFont, left, yellow);
-          break;
-        case Bracket:
-          MakeLabel(frame, QStringLiteral("Label2"), QString::fromUtf8(piece.text), Twips(piece.left, 300, 135, 255),
-                    LayoutFont(12, false));
-          break;
-        case None:
-          break;
+        widget = frame;
+        break;
       }
+      case Option: {
+        const CurveSpec& spec = curve(control.slot);
+        auto* option = new QRadioButton(Text(spec.caption), parent);
+        option->setGeometry(place);
+        option->setFont(LayoutFont(9.75, true));
+        option->setAccessibleName(Text(spec.spoken));
+        curves->addButton(option, control.slot);
+        widget = option;
+        break;
+      }
+      case Label: {
+        auto* label = new QLabel(text, parent);
+        label->setGeometry(place);
+        ApplyStyle(label, control.style);
+        if (control.slot >= 0) labels_[control.slot] = label;
+        widget = label;
+        break;
+      }
+      case Line: {
+        auto* line = new QFrame(parent);
+        line->setFrameShape(QFrame::HLine);
+        line->setFrameShadow(QFrame::Plain);
+        line->setGeometry(place);
+        SetColours(line, Qt::black);
+        widget = line;
+        break;
+      }
+      case Button:
+        widget = new QPushButton(text, parent);
+        widget->setGeometry(place);
+        break;
     }
+    widget->setObjectName(QString::fromLatin1(control.name));
   }
+  curves->button(0)->setChecked(true);
+  connect(curves, &QButtonGroup::idClicked, this,
+          [this](int id) { controller_->FuncOptionClick(static_cast<std::int16_t>(id)); });
+  connect(findChild<QPushButton*>(QStringLiteral("Command2")), &QPushButton::clicked, this,
+          [this] { showGraph_->Command2Click(); });
+  connect(findChild<QPushButton*>(QStringLiteral("Command1")), &QPushButton::clicked, this,
+          [this] { controller_->Command1Click(); });
 }
 
-void MainWindow::BuildValues() {
-  auto* frame = new QGroupBox(this);
-  frame->setObjectName(QStringLiteral("Frame4"));
-  readoutFrames_[3] = frame;
-  frameCaptions_[3] = QStringLiteral("式の値");
-  frame->setGeometry(Twips(120, 7620, 6975, 795));
-  const QFont sideFont = LayoutFont(9.75, true);
-  const QFont valueFont = LayoutFont(14.25, true);
-
-  labels_[static_cast<int>(FuncSymbol(0))] =
-      MakeLabel(frame, QStringLiteral("funcSymbol_0"), {}, Twips(240, 360, 1695, 255), sideFont, right);
-  MakeLabel(frame, QStringLiteral("Label6_0"), QStringLiteral("="), Twips(2100, 360, 195, 255), sideFont);
-  labels_[static_cast<int>(TextLabel::PlusMinus)] = MakeReadout(
-      frame, QStringLiteral("PlusMinus"), {}, Twips(2280, 300, 255, 315), valueFont, left, QColor(255, 192, 192));
-  labels_[static_cast<int>(FuncSymbol(1))] =
-      MakeLabel(frame, QStringLiteral("funcSymbol_1"), {}, Twips(3540, 360, 1755, 255), sideFont, right);
-  MakeLabel(frame, QStringLiteral("Label6_1"), QStringLiteral("="), Twips(5400, 360, 195, 255), sideFont);
-
-  const std::array<int, 2> valueLeft{2520, 5640};
-  for (int i = 0; i < 2; ++i) {
-    labels_[static_cast<int>(ExValue(i))] = MakeReadout(frame, QStringLiteral("exValue_%1").arg(i),
-                                                        QStringLiteral("0.0"), Twips(valueLeft[i], 300, 975, 315),
-                                                        valueFont, right, green);
-    valueColors_[i] = shownColors_[i] = {0, 192, 0};
+// Each kind of number narrows its font just enough that the widest text any
+// view can give fits every box of that kind, so readouts never lose a digit or
+// a sign and do not change width as the pointer moves.
+void MainWindow::FitReadouts() {
+  for (const Style style : {Readout, Value, Side}) {
+    std::vector<std::pair<TextLabel, QLabel*>> boxes;
+    for (const Control& control : controls)
+      if (control.kind == Label && control.style == style)
+        boxes.emplace_back(static_cast<TextLabel>(control.slot), labels_[control.slot]);
+    QFont font = boxes.front().second->font();
+    const auto fits = [&] {
+      return std::all_of(boxes.begin(), boxes.end(), [&](const auto& box) {
+        return WidestWidth(box.first, font, style != Side) <= box.second->contentsRect().width() - 1;
+      });
+    };
+    for (int stretch = 100; stretch > 50 && !fits(); --stretch) font.setStretch(stretch - 1);
+    for (const auto& box : boxes) box.second->setFont(font);
   }
-}
-
-void MainWindow::BuildCommands() {
-  auto* show = new QPushButton(QStringLiteral("グラフ表示"), this);
-  show->setObjectName(QStringLiteral("Command2"));
-  show->setGeometry(Twips(8640, 6240, 1275, 375));
-  connect(show, &QPushButton::clicked, this, [this] { showGraph_->Command2Click(); });
-
-  auto* end = new QPushButton(QStringLiteral("終　了"), this);
-  end->setObjectName(QStringLiteral("Command1"));
-  end->setGeometry(Twips(8160, 7860, 1815, 375));
-  connect(end, &QPushButton::clicked, this, [this] { controller_->Command1Click(); });
 }
 
 void MainWindow::SetLabelText(TextLabel label, std::string_view utf8) {
@@ -294,24 +342,17 @@ void MainWindow::SetValueColor(int index, Rgb colour) {
   Changed();
 }
 
-// What one event changes shows together once the event is handled, and no
-// sooner than a frame after what was shown last. While the pointer keeps
-// moving, the first event after that frame shows it, so the window wakes no
-// more often than the pointer reports; only the last change waits for a timer.
+// What one event changes shows together once the event is handled: at once
+// after a rest, and no sooner than a frame after what was shown last while the
+// pointer keeps moving, so the last change of a motion waits a frame at most.
 void MainWindow::Changed() {
-  if (showNow_.isActive()) return;
+  if (frame_.isActive()) return;
   const qint64 since = sinceShown_.isValid() ? sinceShown_.elapsed() : frameMs;
-  if (since >= frameMs) {
-    showLater_.stop();
-    showNow_.start(0);
-  } else if (!showLater_.isActive()) {
-    showLater_.start(static_cast<int>(frameMs + settleMs - since));
-  }
+  frame_.start(static_cast<int>(std::max<qint64>(0, frameMs - since)));
 }
 
 void MainWindow::ShowChanges() {
-  showNow_.stop();
-  showLater_.stop();
+  frame_.stop();
   sinceShown_.start();
   for (std::size_t i = 0; i < labels_.size(); ++i) {
     if (shownTexts_[i] == texts_[i]) continue;
@@ -327,21 +368,13 @@ void MainWindow::ShowChanges() {
   DescribeReadouts();
 }
 
-// What a screen reader says of the readouts: each frame's pair, and all of it
-// on the graph, which has the focus while the keyboard explores. Without a
-// reader, the frames do without; one that turns up hears what is shown then.
+// Without a screen reader the frames do without descriptions; one that turns
+// up hears what is shown then.
 void MainWindow::DescribeReadouts() {
   if (!described_) return;
-  const auto text = [this](TextLabel label) { return Text(texts_[static_cast<int>(label)]); };
-  const QString cartesian = QStringLiteral("x %1, y %2").arg(text(Position1(0)), text(Position1(1)));
-  const QString polar = QStringLiteral("r %1, θ %2 π").arg(text(Position1(2)), text(Position1(3)));
-  const QString opposite = QStringLiteral("r %1, θ %2 π").arg(text(Position1(4)), text(Position1(5)));
-  QString values = QStringLiteral("left side %1%2, right side %3")
-                       .arg(text(TextLabel::PlusMinus), text(ExValue(0)), text(ExValue(1)));
-  if (controller_->onCurve() != 0) values += QStringLiteral(", on the curve");
-  const std::array<QString, 4> descriptions{cartesian, polar, opposite, values};
-  for (std::size_t i = 0; i < descriptions.size(); ++i) readoutFrames_[i]->setAccessibleDescription(descriptions[i]);
-  graphBox_->setAccessibleDescription(cartesian + QStringLiteral("; ") + values);
+  const ReadoutSpeech speech = SpeakReadouts(texts_, controller_->onCurve() != 0);
+  for (std::size_t i = 0; i < speech.frames.size(); ++i) readoutFrames_[i]->setAccessibleDescription(Text(speech.frames[i]));
+  graphBox_->setAccessibleDescription(Text(speech.graph));
 }
 
 void MainWindow::accessibilityActiveChanged(bool active) {
@@ -349,13 +382,19 @@ void MainWindow::accessibilityActiveChanged(bool active) {
   DescribeReadouts();
 }
 
-// Captions go on once the window is mapped: the first one measured loads the
-// fonts, which need not keep the window from appearing, and nothing is painted
-// before the event loop runs again.
-void MainWindow::setVisible(bool visible) {
-  QWidget::setVisible(visible);
-  if (!visible) return;
-  for (std::size_t i = 0; i < readoutFrames_.size(); ++i) readoutFrames_[i]->setTitle(frameCaptions_[i]);
+// What start-up can put off until the window is on the screen. The captions
+// and the fitted fonts come before anything is painted, with the first turn of
+// the event loop: the first text measured loads the fonts, which need not keep
+// the window from appearing. The sound server is reached a quarter of a second
+// later, after the first paint, or by the first chime if that comes sooner.
+void MainWindow::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (std::exchange(started_, true)) return;
+  QTimer::singleShot(0, this, [this] {
+    for (std::size_t i = 0; i < readoutFrames_.size(); ++i) readoutFrames_[i]->setTitle(frameCaptions_[i]);
+    FitReadouts();
+  });
+  QTimer::singleShot(250, this, &MainWindow::LoadChime);
 }
 
 void MainWindow::PlayChime() {
@@ -363,14 +402,8 @@ void MainWindow::PlayChime() {
   chime_->Play();
 }
 
-// Connecting to the sound server takes a while; it waits until the window has been painted.
 void MainWindow::LoadChime() {
   if (!chime_) chime_ = new Chime(chimeFile_, this);
-}
-
-void MainWindow::paintEvent(QPaintEvent* event) {
-  QWidget::paintEvent(event);
-  if (!chime_) QTimer::singleShot(0, this, &MainWindow::LoadChime);
 }
 
 std::string MainWindow::AskText(std::string_view title, std::string_view message) {

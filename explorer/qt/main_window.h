@@ -44,17 +44,13 @@ class MainWindow final : public QWidget, public ExplorerWindow, private QAccessi
   // The layout's font, with Japanese substitutes where it is not installed.
   static void InstallFontSubstitutes();
 
-  void setVisible(bool visible) override;
-
  protected:
   void closeEvent(QCloseEvent* event) override;
-  void paintEvent(QPaintEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
-  void BuildCurveList();
-  void BuildReadouts();
-  void BuildValues();
-  void BuildCommands();
+  void Build();
+  void FitReadouts();
   void Changed();
   void LoadChime();
   void DescribeReadouts();
@@ -63,17 +59,17 @@ class MainWindow final : public QWidget, public ExplorerWindow, private QAccessi
   GraphBox* graphBox_ = nullptr;
   QString chimeFile_;
   Chime* chime_ = nullptr;
-  std::array<QLabel*, 11> labels_{};
+  std::array<QLabel*, labelCount> labels_{};
   std::array<QGroupBox*, 4> readoutFrames_{};  // Frame2, Frame3(0), Frame3(1), Frame4
   std::array<QString, 4> frameCaptions_;
+  bool started_ = false;
   // What the labels are to show and what they show now, as the controller
   // gives them: most texts are replaced before a frame shows them.
-  std::array<std::string, 11> texts_;
-  std::array<std::string, 11> shownTexts_;
+  std::array<std::string, labelCount> texts_;
+  std::array<std::string, labelCount> shownTexts_;
   std::array<Rgb, 2> valueColors_{};
   std::array<Rgb, 2> shownColors_{};
-  QTimer showNow_;
-  QTimer showLater_;
+  QTimer frame_;
   QElapsedTimer sinceShown_;
   bool described_ = QAccessible::isActive();
   std::unique_ptr<ExplorerController> controller_;

@@ -15,11 +15,12 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
+#include <QElapsedTimer>
 #include <functional>
 #include <utility>
 
 #include "explorer/qt/graph_box.h"
-#include "explorer/qt/readout_label.h"
+#include "explorer/widest_readouts.h"
 
 namespace mirelka {
 namespace {
@@ -45,10 +46,14 @@ class MainWindowTest : public ::testing::Test {
     });
     watchdog.start(2000);
     window.show();
-    Settle();
+    // Captions and fitted fonts come with the first turn of the event loop.
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !window.findChild<QGroupBox*>("Frame2")->title().isEmpty(); }));
   }
-  // The labels show what changed within a frame (16 ms) of the change.
-  static void Settle() { QTest::qWait(40); }
+  // Shows what the last events changed, as the next frame would.
+  void Settle() {
+    window.ShowChanges();
+    QCoreApplication::processEvents();
+  }
 
   template <typename T>
   T* Find(const char* name) {
@@ -64,10 +69,15 @@ class MainWindowTest : public ::testing::Test {
     const QPointF local = box.ToLogical(x, y) + QPointF(box.contentsRect().topLeft());
     QMouseEvent event(type, local, box.mapToGlobal(local), which, which, Qt::NoModifier);
     QApplication::sendEvent(&box, &event);
+  }
+  void MoveTo(double x, double y) {
+    SendMouse(QEvent::MouseMove, x, y, Qt::NoButton);
     Settle();
   }
-  void MoveTo(double x, double y) { SendMouse(QEvent::MouseMove, x, y, Qt::NoButton); }
-  void PressAt(double x, double y) { SendMouse(QEvent::MouseButtonPress, x, y, Qt::LeftButton); }
+  void PressAt(double x, double y) {
+    SendMouse(QEvent::MouseButtonPress, x, y, Qt::LeftButton);
+    Settle();
+  }
   // Clicks the show-graph button and answers its prompt with `entry`, or
   // cancels it when there is none.
   void ShowGraph(std::optional<QString> entry, std::function<void(QInputDialog&)> inspect = {}) {
@@ -154,69 +164,60 @@ TEST_F(MainWindowTest, TextsShowInAJapaneseFontAtTheLayoutsSizes) {
   EXPECT_EQ(option.pixelSize(), 13);
 }
 
-// Readouts are put together from pictures of their characters, copied into the
-// window's pixels: they must look exactly as Qt draws the whole text, in each
-// readout's font, colours and place, and touch nothing outside what is painted.
-TEST_F(MainWindowTest, ReadoutsLookExactlyAsTheirWholeTextDrawn) {
-  const QRgb untouched = qRgb(255, 0, 255);
-  QImage::Format format = QImage::Format_RGB32;
-  const auto picture = [&](QWidget& widget, const QRegion& part = {}) {
-    QImage image(widget.size(), format);
-    image.fill(QColor(untouched));
-    widget.render(&image, part.boundingRect().topLeft(), part);
-    return image;
+// How many pixels of `label`'s text, set to `text`, show in a copy of it
+// `widthFactor` times as wide: a text cut by its box shows fewer.
+int InkShown(const QLabel& label, const QString& text, int widthFactor) {
+  QLabel copy;
+  copy.setFont(label.font());
+  copy.setAlignment(label.alignment());
+  copy.setText(text);
+  copy.resize(label.width() * widthFactor, label.height());
+  const double dpr = label.devicePixelRatioF();
+  QImage image((QSizeF(copy.size()) * dpr).toSize(), QImage::Format_RGB32);
+  image.setDevicePixelRatio(dpr);
+  const QRgb paper = qRgb(0, 0, 0);
+  image.fill(paper);
+  QPalette palette = copy.palette();
+  palette.setColor(QPalette::WindowText, Qt::white);
+  copy.setPalette(palette);
+  copy.render(&image, {}, {}, QWidget::DrawChildren);
+  int ink = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) ink += image.pixel(x, y) != paper;
+  return ink;
+}
+
+// Every number the views can give, sign included, and every side of every
+// equation shows whole in its box, whatever digit stands where.
+TEST_F(MainWindowTest, EveryReadoutShowsItsWidestTextsWhole) {
+  const std::pair<const char*, TextLabel> boxes[] = {
+      {"position1_0", TextLabel::Position0}, {"position1_1", TextLabel::Position1},
+      {"position1_2", TextLabel::Position2}, {"position1_3", TextLabel::Position3},
+      {"position1_4", TextLabel::Position4}, {"position1_5", TextLabel::Position5},
+      {"exValue_0", TextLabel::ExValue0},    {"exValue_1", TextLabel::ExValue1},
+      {"funcSymbol_0", TextLabel::FuncSymbol0}, {"funcSymbol_1", TextLabel::FuncSymbol1},
+      {"PlusMinus", TextLabel::PlusMinus},
   };
-  const auto differences = [](const QImage& a, const QImage& b) {
-    if (a.size() != b.size()) return static_cast<int>(a.width() * a.height());
-    int count = 0;
-    for (int y = 0; y < a.height(); ++y)
-      for (int x = 0; x < a.width(); ++x) count += a.pixel(x, y) != b.pixel(x, y);
-    return count;
-  };
-  const QStringList texts{"0.00", "0.60", "-1.30", "12.34", "-98765.43", "∞", "-∞", "?", "±", ""};
-  for (const char* name : {"position1_0", "position1_5", "exValue_0", "PlusMinus"}) {
-    auto* readout = Find<ReadoutLabel>(name);
-    QLabel drawn;
-    drawn.setAutoFillBackground(true);
-    drawn.resize(readout->size());
-    drawn.setFont(readout->font());
-    drawn.setAlignment(readout->alignment());
-    // Yellow and green on black as in use, and on a background of unlike red and
-    // blue, which shows a pixel format mistaken for another.
-    for (const auto& [ink, paper] : {std::pair{QColor(255, 255, 0), QColor(0, 0, 0)},
-                                     std::pair{QColor(120, 200, 120), QColor(20, 40, 160)}}) {
-      QPalette palette = readout->palette();
-      palette.setColor(QPalette::WindowText, ink);
-      palette.setColor(QPalette::Window, paper);
-      readout->setPalette(palette);
-      drawn.setPalette(palette);
-      for (const QString& text : texts) {
-        readout->setText(text);
-        drawn.setText(text);
-        // The cells are kept in the pixels' own format, whatever it is.
-        for (const QImage::Format each : {QImage::Format_RGB32, QImage::Format_RGBA8888}) {
-          format = each;
-          EXPECT_EQ(differences(picture(*readout), picture(drawn)), 0)
-              << name << " showing " << text.toStdString() << " in format " << each;
-        }
-        format = QImage::Format_RGB32;
+  for (const auto& [name, label] : boxes) {
+    const QLabel* box = Find<QLabel>(name);
+    QStringList texts;
+    for (const std::string& widest : WidestTexts(label)) {
+      const QString text = QString::fromStdString(widest);
+      if (!text.contains(u'0') || label == TextLabel::FuncSymbol0 || label == TextLabel::FuncSymbol1) {
+        texts << text;
+        continue;
       }
+      for (QChar digit = u'0'; digit <= u'9'; digit = QChar(digit.unicode() + 1)) texts << QString(text).replace(u'0', digit);
     }
-    // Painting a part leaves the rest of the target as it was.
-    readout->setText(QStringLiteral("-1.30"));
-    drawn.setText(QStringLiteral("-1.30"));
-    const QRect part(readout->width() / 3, 2, readout->width() / 3, readout->height() - 4);
-    QImage expected = picture(drawn);
-    for (int y = 0; y < expected.height(); ++y)
-      for (int x = 0; x < expected.width(); ++x)
-        if (!part.contains(x, y)) expected.setPixel(x, y, untouched);
-    EXPECT_EQ(differences(picture(*readout, part), expected), 0) << name;
-    // At the label's own resolution these numbers came from the characters'
-    // pictures; at any other, from Qt's own text drawing.
-    if (readout->devicePixelRatioF() == 1.0) {
-      EXPECT_GT(readout->keptCells(), 0) << name;
+    for (const QString& text : texts) {
+      const int whole = InkShown(*box, text, 3);
+      EXPECT_GT(whole, 0) << name << " " << text.toStdString();
+      EXPECT_EQ(InkShown(*box, text, 1), whole) << name << " cuts " << text.toStdString();
     }
   }
+  // Narrowed no more than it takes: the value boxes' widest texts still fill most of them.
+  const QLabel* value = Find<QLabel>("exValue_0");
+  EXPECT_GT(QFontMetricsF(value->font()).horizontalAdvance(QStringLiteral("-888.88")), 0.8 * value->width());
 }
 
 TEST_F(MainWindowTest, PointerMovesAndPressesReachTheController) {
@@ -233,6 +234,24 @@ TEST_F(MainWindowTest, PointerMovesAndPressesReachTheController) {
   MoveTo(1.5, 1.5);
   EXPECT_EQ(TextColour("exValue_0"), QColor(120, 200, 120));
   EXPECT_EQ(window.graphBox().cursor().shape(), Qt::CrossCursor);
+}
+
+// One frame clock: after a rest a change shows with the next turn of the event
+// loop; while the pointer keeps moving, no sooner than a frame after the last
+// one shown, and then with no further event.
+TEST_F(MainWindowTest, ShowsAChangeAfterARestAtOnceAndTheLastOfAMotionWithinAFrame) {
+  QTest::qWait(20);  // a rest longer than a frame
+  SendMouse(QEvent::MouseMove, 0.6, -0.8, Qt::NoButton);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(Text("position1_0"), "0.60");
+  QElapsedTimer sinceShown;
+  sinceShown.start();
+  SendMouse(QEvent::MouseMove, 1.5, 1.5, Qt::NoButton);
+  QCoreApplication::processEvents();
+  if (sinceShown.elapsed() < 16) {
+    EXPECT_EQ(Text("position1_0"), "0.60") << "shown sooner than a frame after the last";
+  }
+  EXPECT_TRUE(QTest::qWaitFor([this] { return Text("position1_0") == "1.50"; }, 1000));
 }
 
 // A screen reader announcing itself for the length of a test.

@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "curves/curve_catalogue.h"
+#include "curves/pointer_readout.h"
+#include "explorer/readout_speech.h"
+#include "explorer/widest_readouts.h"
+
+namespace mirelka {
+namespace {
+
+struct Shape {
+  int digits = 0;
+  bool minus = false;
+  friend bool operator==(const Shape&, const Shape&) = default;
+};
+
+Shape ShapeOf(const std::string& text) {
+  return {static_cast<int>(std::count_if(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })),
+          text.starts_with('-')};
+}
+
+// Every text a number label is given, over the edges of every curve's view at
+// the graph's resolution and a grid inside it, has no more digits than its
+// widest form, and a minus only where that has one; and the widest form is met.
+TEST(WidestTexts, CoverEveryNumberOverEveryViewAndNoMore) {
+  constexpr std::array numbers{TextLabel::Position0, TextLabel::Position1, TextLabel::Position2,
+                               TextLabel::Position3, TextLabel::Position4, TextLabel::Position5,
+                               TextLabel::ExValue0,  TextLabel::ExValue1};
+  std::array<Shape, numbers.size()> widest{}, met{};
+  for (std::size_t k = 0; k < numbers.size(); ++k) {
+    const auto texts = WidestTexts(numbers[k]);
+    ASSERT_EQ(texts.size(), 1u);
+    widest[k] = ShapeOf(texts[0]);
+  }
+  const auto check = [&](int index, float x, float y) {
+    const PointerReadout readout = ReadPointer(index, x, y);
+    for (std::size_t k = 0; k < numbers.size(); ++k) {
+      const std::string& text = k < 6 ? readout.positionTexts[k] : k == 6 ? readout.leftText : readout.rightText;
+      const Shape shape = ShapeOf(text);
+      ASSERT_LE(shape.digits, widest[k].digits) << "label " << k << " curve " << index << ": " << text;
+      ASSERT_TRUE(!shape.minus || widest[k].minus) << "label " << k << " curve " << index << ": " << text;
+      met[k].digits = std::max(met[k].digits, shape.digits);
+      met[k].minus = met[k].minus || shape.minus;
+    }
+  };
+  constexpr int pixels = 430;
+  for (int index = 0; index < curveCount; ++index) {
+    const double half = 1.1 * curve(index).axisExtent;
+    const auto at = [&](int pixel) { return static_cast<float>(-half + 2 * half * pixel / pixels); };
+    for (int p = 0; p <= pixels; ++p)
+      for (const int edge : {0, pixels}) {
+        check(index, at(p), at(edge));
+        check(index, at(edge), at(p));
+      }
+    for (int i = 0; i <= pixels; i += 10)
+      for (int j = 0; j <= pixels; j += 10) check(index, at(i), at(j));
+  }
+  for (std::size_t k = 0; k < numbers.size(); ++k) EXPECT_EQ(met[k], widest[k]) << "label " << k << " is wider than needed";
+}
+
+TEST(WidestTexts, SideLabelsTakeEveryCurvesSides) {
+  const auto left = WidestTexts(TextLabel::FuncSymbol0), right = WidestTexts(TextLabel::FuncSymbol1);
+  ASSERT_EQ(left.size(), static_cast<std::size_t>(curveCount));
+  EXPECT_EQ(left[9], "r cos (θ-π/3 ) ");
+  EXPECT_EQ(right[12], "sin 4/3θ");
+}
+
+std::array<std::string, labelCount> Shown(std::initializer_list<std::pair<TextLabel, const char*>> texts) {
+  std::array<std::string, labelCount> shown{};
+  for (const auto& [label, text] : texts) shown[static_cast<int>(label)] = text;
+  return shown;
+}
+
+TEST(SpeakReadouts, SaysEachFramesPairAndTheGraphsWhole) {
+  const auto texts = Shown({{TextLabel::Position0, "0.60"}, {TextLabel::Position1, "0.80"},
+                            {TextLabel::Position2, "1.00"}, {TextLabel::Position3, "0.30"},
+                            {TextLabel::Position4, "-1.00"}, {TextLabel::Position5, "1.30"},
+                            {TextLabel::ExValue0, "1.00"}, {TextLabel::ExValue1, "1.00"}});
+  const ReadoutSpeech on = SpeakReadouts(texts, true);
+  EXPECT_EQ(on.frames[0], "x 0.60, y 0.80");
+  EXPECT_EQ(on.frames[1], "r 1.00, θ 0.30 π");
+  EXPECT_EQ(on.frames[2], "r -1.00, θ 1.30 π");
+  EXPECT_EQ(on.frames[3], "left side 1.00, right side 1.00, on the curve");
+  EXPECT_EQ(on.graph, "x 0.60, y 0.80; left side 1.00, right side 1.00, on the curve");
+  EXPECT_EQ(SpeakReadouts(texts, false).frames[3], "left side 1.00, right side 1.00");
+}
+
+TEST(SpeakReadouts, PutsTheRosesSignBeforeTheLeftValue) {
+  const auto texts = Shown({{TextLabel::PlusMinus, "±"}, {TextLabel::ExValue0, "0.50"}, {TextLabel::ExValue1, "-0.50"}});
+  EXPECT_EQ(SpeakReadouts(texts, true).frames[3], "left side ±0.50, right side -0.50, on the curve");
+}
+
+}  // namespace
+}  // namespace mirelka
