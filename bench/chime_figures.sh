@@ -7,11 +7,10 @@
 #    over 15 entries in one running program, each after a second off the
 #    curve (which re-arms it). A Python helper records the sink's monitor
 #    through parec at 5 ms latency from a pipe, stamping each read with the
-#    monotonic clock, and moves the pointer with XTest (the request
-#    `xdotool mousemove` sends, without starting a process each time),
-#    stamping each move just before sending it. An onset is the arrival of
-#    the first read holding a sample above 1% of full scale, less the move's
-#    stamp.
+#    monotonic clock, and warps the pointer as `xdotool mousemove` does, but
+#    without starting a process each time, stamping each move just before
+#    sending it. An onset is the arrival of the first read holding a sample
+#    above 1% of full scale, less the move's stamp.
 #    The figure holds the X server delivering the motion, the program handling
 #    it and asking for the chime, the sound server mixing it in, and the
 #    recorder's own delivery: the server hands the monitor's samples on in
@@ -19,11 +18,13 @@
 #    new sound makes it remix what it has not yet played. That delivery is
 #    the same whatever the program does, so it adds a like amount, of up to
 #    one block, before and after a change; the program's share is what moves.
-#    The reads are stamped within a fraction of a millisecond of arrival.
-#    The offset of the onset within the recording is no better a clock: the
-#    sink's sample clock runs a little off the system's, and remixing can
-#    place a new sound earlier in the recording than the moment it was asked
-#    for.
+#    The reader thread sleeps on the pipe, so a read is stamped as soon as it
+#    is scheduled after its data arrives.
+#    Timing the onset by its sample offset in the recording instead would be
+#    worse: the sink's sample clock runs off the system's (by about 0.02%, some
+#    6 ms over the run), and remixing can place a new sound at the start of what
+#    has not been played, a few milliseconds earlier in the recording than the
+#    moment it was asked for.
 # 2. Wake-ups at rest: context switches (voluntary and not, summed over the
 #    program's threads) during 5 s with the pointer still, starting 1.5 s
 #    after the last chime so that the sound has ended; likewise for
@@ -35,16 +36,16 @@
 #
 # Usage: bench/chime_figures.sh [BIN_DIR]
 #   BIN_DIR holds mirelka and minimal_window, with their data in
-#   BIN_DIR/../share/mirelka; without it the release build is made and used.
+#   BIN_DIR/../share/mirelka; without it the bench build is made and used.
 # Timings are noisy on a busy machine; run it more than once.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 if [[ $# -ge 1 ]]; then
   bin=$(cd "$1" && pwd)
 else
-  cmake --preset release >/dev/null
-  cmake --build --preset release >/dev/null
-  bin=$PWD/build/release/bin
+  cmake --preset bench >/dev/null
+  cmake --build --preset bench >/dev/null
+  bin=$PWD/build/bench/bin
 fi
 [[ -x $bin/mirelka && -x $bin/minimal_window ]] || { echo "no mirelka and minimal_window in $bin" >&2; exit 1; }
 source tests/e2e/session.sh
@@ -89,31 +90,18 @@ on_curve, off_curve = (283, 146), (400, 400)
 threshold = int(0.01 * 32767)
 
 x11 = ctypes.CDLL("libX11.so.6")
-xtst = ctypes.CDLL("libXtst.so.6")
 x11.XOpenDisplay.restype = ctypes.c_void_p
 x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
-x11.XDefaultRootWindow.restype = ctypes.c_ulong
-x11.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
-x11.XTranslateCoordinates.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong, ctypes.c_int, ctypes.c_int,
-                                      ctypes.POINTER(ctypes.c_int), ctypes.POINTER(ctypes.c_int),
-                                      ctypes.POINTER(ctypes.c_ulong)]
+x11.XWarpPointer.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong] + [ctypes.c_int] * 2 + [ctypes.c_uint] * 2 \
+    + [ctypes.c_int] * 2
 x11.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
-xtst.XTestFakeMotionEvent.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int, ctypes.c_int, ctypes.c_ulong]
 display = x11.XOpenDisplay(None)
 if not display:
     sys.exit("cannot open the display")
-root = x11.XDefaultRootWindow(display)
-
-def on_screen(point):
-    x, y, child = ctypes.c_int(), ctypes.c_int(), ctypes.c_ulong()
-    x11.XTranslateCoordinates(display, window, root, point[0], point[1], ctypes.byref(x), ctypes.byref(y),
-                              ctypes.byref(child))
-    return x.value, y.value
 
 def move(point):
-    x, y = on_screen(point)
     stamp = time.monotonic()
-    xtst.XTestFakeMotionEvent(display, -1, x, y, 0)
+    x11.XWarpPointer(display, 0, window, 0, 0, 0, 0, point[0], point[1])
     x11.XSync(display, 0)
     return stamp
 
@@ -203,8 +191,9 @@ packages_of() {
     # Merged /usr: a library may be known to dpkg under either prefix.
     owner=$(dpkg -S "$library" 2>/dev/null || dpkg -S "$(realpath "$library")" 2>/dev/null ||
       dpkg -S "${library#/usr}" 2>/dev/null || dpkg -S "/usr$library" 2>/dev/null || true)
-    [[ -n $owner ]] && echo "${owner%%: *}" | tr ', ' '\n\n'
-  done | grep -v '^$' | sort -u
+    if [[ -z $owner ]]; then echo "no package owns $library; not counted" >&2; continue; fi
+    grep -v '^diversion' <<<"$owner" | sed 's/: .*//' | tr -s ', ' '\n'
+  done | sort -u
 }
 # Everything apt would install for packages $@, hard dependencies only.
 closure() {

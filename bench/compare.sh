@@ -8,9 +8,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${1:-9}
 ./scripts/deps.sh
-cmake --preset release >/dev/null
-cmake --build --preset release >/dev/null
-bin=$PWD/build/release/bin
+cmake --preset bench >/dev/null
+cmake --build --preset bench >/dev/null
+bin=$PWD/build/bench/bin
 source tests/e2e/session.sh
 start_xvfb
 start_pulse

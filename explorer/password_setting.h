@@ -51,9 +51,4 @@ std::optional<std::string> ReadPasswordDigest(const std::filesystem::path& file,
 // reason in `why` when it cannot.
 bool WritePasswordDigest(const std::filesystem::path& file, std::string_view password, std::string& why);
 
-// The --set-password dialogue: asks twice (without echo on a terminal) and
-// writes the digest. Gives the process exit status.
-int SetPasswordDialogue(const std::filesystem::path& file, std::istream& in, std::ostream& out,
-                        bool hideInput);
-
 }  // namespace mirelka

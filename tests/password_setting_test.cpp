@@ -109,36 +109,6 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"binary", "\x01\x02\xff\xfe=\n\n", "has no showGraphPassword line"}),
     [](const auto& test) { return std::string(test.param.name); });
 
-TEST_F(PasswordSettingTest, SetPasswordWritesADigestThatTheCheckAccepts) {
-  std::istringstream in("6.28\n6.28\n");
-  std::ostringstream out;
-  ASSERT_EQ(SetPasswordDialogue(Admin(), in, out, false), 0) << out.str();
-  std::ifstream file(Admin());
-  const std::string written((std::istreambuf_iterator<char>(file)), {});
-  EXPECT_EQ(written.find("6.28"), std::string::npos);
-  EXPECT_NE(written.find("showGraphPassword = $argon2id$"), std::string::npos);
-  EXPECT_EQ(out.str().find("6.28"), std::string::npos);
-  EXPECT_TRUE(Check("6.28"));
-}
-
-TEST_F(PasswordSettingTest, SetPasswordChangesNothingOnDifferentOrEmptyEntries) {
-  SetDigest(Admin(), "1.23");
-  for (const char* input : {"6.28\n6.29\n", "\n\n", "6.28\n", ""}) {
-    std::istringstream in(input);
-    std::ostringstream out;
-    EXPECT_EQ(SetPasswordDialogue(Admin(), in, out, false), 1) << input;
-    EXPECT_NE(out.str().find("nothing changed"), std::string::npos);
-  }
-  EXPECT_TRUE(Check("1.23"));
-}
-
-TEST_F(PasswordSettingTest, SetPasswordIntoAnUnwritableFolderFails) {
-  std::istringstream in("6.28\n6.28\n");
-  std::ostringstream out;
-  EXPECT_EQ(SetPasswordDialogue(dir / "missing" / "folder" / passwordFileName, in, out, false), 1);
-  EXPECT_NE(out.str().find("Could not set the password"), std::string::npos);
-}
-
 TEST(ShippedPassword, IsAnArgon2idDigest) {
   std::string why;
   EXPECT_TRUE(ReadPasswordDigest(fs::path(MIRELKA_SOURCE_DIR) / "resources" / passwordFileName, why)) << why;

@@ -8,6 +8,7 @@
 #include <iostream>
 #include <string_view>
 
+#include "app/password_dialogue.h"
 #include "explorer/password_setting.h"
 #include "explorer/qt/main_window.h"
 
