@@ -82,11 +82,11 @@ wait_for_window
 sleep 1
 
 onsets=$session_dir/onsets
-python3 - "$window" "$entries" "$rate" >"$onsets" <<'EOF'
+python3 - "$window" "$entries" "$rate" $(graph_pixel 0.6 -0.8 2) $(graph_pixel 1.5 1.5 2) >"$onsets" <<'EOF'
 import array, bisect, ctypes, os, statistics, subprocess, sys, threading, time
 
 window, entries, rate = int(sys.argv[1]), int(sys.argv[2]), int(sys.argv[3])
-on_curve, off_curve = (283, 146), (400, 400)
+on_curve, off_curve = (int(sys.argv[4]), int(sys.argv[5])), (int(sys.argv[6]), int(sys.argv[7]))
 threshold = int(0.01 * 32767)
 
 x11 = ctypes.CDLL("libX11.so.6")

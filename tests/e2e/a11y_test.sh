@@ -57,5 +57,5 @@ sleep 0.5
 /usr/bin/python3 "$here/a11y_read.py" read >"$session_dir/read.txt" || fail "could not read the window"
 expect "式の値=left side 1.05, right side 1.00"
 screenshot "$window" "$session_dir/shot.ppm"
-[[ $(count_colour "$session_dir/shot.ppm" "255,0,0" "10,10,430,430") -gt 0 ]] || fail "Space left no mark"
+[[ $(count_colour "$session_dir/shot.ppm" "255,0,0" "$graph_area") -gt 0 ]] || fail "Space left no mark"
 echo "the accessibility client reads what the window shows"

@@ -54,15 +54,15 @@ wait_for_window
 shot=$session_dir/shot.ppm
 
 for round in 1 2; do
-  xdotool mousemove --window "$window" 283 146  # on the unit circle
+  xdotool mousemove --window "$window" $(graph_pixel 0.6 -0.8 2)  # on the unit circle
   sleep 0.3
-  xdotool mousemove --window "$window" 400 400  # off it
+  xdotool mousemove --window "$window" $(graph_pixel 1.5 1.5 2)  # off it
   sleep 0.3
 done
 for round in 1 2; do ask_password "6.28"; done
 sleep 0.3
 screenshot "$window" "$shot"
-[[ $(count_colour "$shot" "0,0,250" "10,10,430,430") -eq 0 ]] || fail "a broken setting traced the curve"
+[[ $(count_colour "$shot" "0,0,250" "$graph_area") -eq 0 ]] || fail "a broken setting traced the curve"
 kill -0 "$pid" 2>/dev/null || fail "the program died"
 once "$session_dir/mirelka.log" "the system beep stands in"
 once "$session_dir/mirelka.log" "is not an Argon2id digest"

@@ -1,6 +1,23 @@
 # Helpers for tests that need a sound server or a display of their own.
 # Source it; every helper leaves what it started to `session_end`.
 
+# Where the window's controls are, in window-relative logical pixels: the
+# layout's twips divided by 15, inside the window's 8-pixel margin.
+graph_x=10 graph_y=10 graph_size=430  # the drawing area inside the box's border
+graph_area="$graph_x,$graph_y,$graph_size,$graph_size"
+value_box=("176,528,65,21" "384,528,65,21")  # exValue(0), exValue(1)
+show_graph_button=(618 428)
+exit_button=(604 536)
+# The centre of the left end of funcOption(i), by the buttons' tops in twips.
+option_tops=(240 600 960 1320 1680 2040 2580 2940 3300 3660 4020 4380 4740 5100)
+curve_option() { echo "500 $((16 + (${option_tops[$1]} + 7) / 15))"; }
+
+# The window-relative pixel of user position (x, y) in a view of extent s.
+graph_pixel() { # x y s
+  awk -v x="$1" -v y="$2" -v s="$3" -v ox=$graph_x -v oy=$graph_y -v n=$graph_size \
+    'BEGIN { printf "%d %d", ox + int((x + 1.1*s) / (2.2*s) * n), oy + int((y + 1.1*s) / (2.2*s) * n) }'
+}
+
 session_dir=$(mktemp -d "${TMPDIR:-/tmp}/mirelka-test.XXXXXX")
 session_pids=()
 
@@ -136,7 +153,7 @@ wait_for_window() {
 
 # Clicks グラフ表示 and types $1 into the password prompt.
 ask_password() {
-  xdotool mousemove --window "$window" 618 428 click 1
+  xdotool mousemove --window "$window" "${show_graph_button[@]}" click 1
   find_prompt() { prompt=$(xdotool search --onlyvisible --name 'パスワードの入力' 2>/dev/null | head -n 1) && [[ -n $prompt ]]; }
   wait_for 5 find_prompt || fail "no password prompt"
   xdotool windowfocus --sync "$prompt"
@@ -148,7 +165,7 @@ ask_password() {
 
 # Clicks 終　了 and checks that the program ends with status 0.
 end_with_exit_button() {
-  xdotool mousemove --window "$window" 604 536 click 1
+  xdotool mousemove --window "$window" "${exit_button[@]}" click 1
   ended() { ! kill -0 "$pid" 2>/dev/null; }
   wait_for 5 ended || fail "the program did not end"
   wait "$pid" || fail "the program ended with status $?"

@@ -19,18 +19,13 @@ start_program "$app/bin/mirelka"
 wait_for_window
 shot=$session_dir/shot.ppm
 
-# Geometry of the graph's drawing area inside the window, and the unit circle's view.
-inner_x=10 inner_y=10
-graph="$inner_x,$inner_y,430,430"
-value0="176,528,65,21"
-value1="384,528,65,21"
-to_screen() { # user x y -> window-relative pixel
-  awk -v x="$1" -v y="$2" -v s="$3" -v ox=$inner_x -v oy=$inner_y \
-    'BEGIN { printf "%d %d", ox + int((x + 1.1*s) / (2.2*s) * 430), oy + int((y + 1.1*s) / (2.2*s) * 430) }'
-}
+graph=$graph_area
+value0=${value_box[0]}
+value1=${value_box[1]}
+inner_x=$graph_x inner_y=$graph_y
 move_to() { # user x y extent
   local px py
-  read -r px py <<<"$(to_screen "$1" "$2" "$3")"
+  read -r px py <<<"$(graph_pixel "$1" "$2" "$3")"
   xdotool mousemove --window "$window" "$px" "$py"
 }
 has_colour() { screenshot "$window" "$shot" && [[ $(count_colour "$shot" "$1" "$2") -ge $3 ]]; }
@@ -84,7 +79,7 @@ has_colour "255,0,0" "$graph" 1 || fail "the mark went under the tracing"
 [[ -n ${MIRELKA_SCREENSHOT:-} ]] && convert "$shot" "$MIRELKA_SCREENSHOT"
 
 echo "another curve clears the graph and shows its axes"
-xdotool mousemove --window "$window" 500 188 click 1  # funcOption(6), r = 3, extent 4
+xdotool mousemove --window "$window" $(curve_option 6) click 1  # r = 3, extent 4
 wait_for 5 lacks_colour "0,0,250" "$graph" || fail "the tracing stayed"
 lacks_colour "255,0,0" "$graph" || fail "the mark stayed"
 # Extent 4 puts tick k = 1 at logical 263, where extent 2 had none.
