@@ -1,7 +1,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QMouseEvent>
 #include <chrono>
 #include <thread>
 
@@ -9,15 +8,11 @@
 #include "explorer/qt/graph_box.h"
 #include "explorer/qt/main_window.h"
 #include "graph/graph_view.h"
+#include "window_driver.h"
 
 namespace {
 
 using namespace mirelka;
-
-class NoPassword final : public PasswordCheck {
- public:
-  bool Matches(std::string_view) override { return false; }
-};
 
 // Tracing each curve into the real backing image.
 void BM_DrawFunctionGraph(benchmark::State& state) {
@@ -37,16 +32,13 @@ BENCHMARK(BM_DrawFunctionGraph)->DenseRange(0, 13)->Unit(benchmark::kMicrosecond
 // rate, when the code of a frame is no longer in the caches (300 moves).
 void BM_PointerMove(benchmark::State& state) {
   const auto mode = state.range(0);
-  NoPassword password;
-  MainWindow window(QStringLiteral("/nonexistent/ding.wav"), password);
+  fakes::WindowDriver driver;
+  MainWindow& window = driver.window();
   window.show();
   QCoreApplication::processEvents();
-  GraphBox& box = window.graphBox();
   int step = 0;
   for (auto _ : state) {
-    const QPointF local = box.ToLogical(0.6 + 0.002 * (step % 40), -0.8) + QPointF(box.contentsRect().topLeft());
-    QMouseEvent move(QEvent::MouseMove, local, box.mapToGlobal(local), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(&box, &move);
+    driver.Move(0.6 + 0.002 * (step % 40), -0.8);
     if (mode != 0) window.ShowChanges();
     QCoreApplication::processEvents();
     if (mode == 2) {

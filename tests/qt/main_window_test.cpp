@@ -20,19 +20,11 @@
 #include <utility>
 
 #include "explorer/qt/graph_box.h"
+#include "window_driver.h"
 #include "explorer/widest_readouts.h"
 
 namespace mirelka {
 namespace {
-
-class FixedPassword final : public PasswordCheck {
- public:
-  bool Matches(std::string_view entry) override {
-    last = std::string(entry);
-    return entry == "6.28";
-  }
-  std::string last;
-};
 
 class MainWindowTest : public ::testing::Test {
  protected:
@@ -49,11 +41,7 @@ class MainWindowTest : public ::testing::Test {
     // Captions and fitted fonts come with the first turn of the event loop.
     ASSERT_TRUE(QTest::qWaitFor([this] { return !window.findChild<QGroupBox*>("Frame2")->title().isEmpty(); }));
   }
-  // Shows what the last events changed, as the next frame would.
-  void Settle() {
-    window.ShowChanges();
-    QCoreApplication::processEvents();
-  }
+  void Settle() { driver.Show(); }
 
   template <typename T>
   T* Find(const char* name) {
@@ -64,18 +52,12 @@ class MainWindowTest : public ::testing::Test {
   QString Text(const char* name) { return Find<QLabel>(name)->text(); }
   QColor TextColour(const char* name) { return Find<QLabel>(name)->palette().color(QPalette::WindowText); }
 
-  void SendMouse(QEvent::Type type, double x, double y, Qt::MouseButton which) {
-    GraphBox& box = window.graphBox();
-    const QPointF local = box.ToLogical(x, y) + QPointF(box.contentsRect().topLeft());
-    QMouseEvent event(type, local, box.mapToGlobal(local), which, which, Qt::NoModifier);
-    QApplication::sendEvent(&box, &event);
-  }
   void MoveTo(double x, double y) {
-    SendMouse(QEvent::MouseMove, x, y, Qt::NoButton);
+    driver.Move(x, y);
     Settle();
   }
   void PressAt(double x, double y) {
-    SendMouse(QEvent::MouseButtonPress, x, y, Qt::LeftButton);
+    driver.Press(x, y);
     Settle();
   }
   // Clicks the show-graph button and answers its prompt with `entry`, or
@@ -94,17 +76,12 @@ class MainWindowTest : public ::testing::Test {
     });
     Find<QPushButton>("Command2")->click();
   }
-  int CountOf(QRgb colour) {
-    const QImage& image = window.graphBox().image();
-    int count = 0;
-    for (int y = 0; y < image.height(); ++y)
-      for (int x = 0; x < image.width(); ++x) count += image.pixel(x, y) == colour;
-    return count;
-  }
+  int CountOf(QRgb colour) { return driver.PixelCount(colour); }
 
   QTimer watchdog;
-  FixedPassword password;
-  MainWindow window{QStringLiteral("/nonexistent/ding.wav"), password};
+  fakes::WindowDriver driver;
+  MainWindow& window = driver.window();
+  fakes::FixedPassword& password = driver.password;
 };
 
 TEST_F(MainWindowTest, OpensWithCurveZeroAndTheLayoutsTexts) {
@@ -241,12 +218,12 @@ TEST_F(MainWindowTest, PointerMovesAndPressesReachTheController) {
 // one shown, and then with no further event.
 TEST_F(MainWindowTest, ShowsAChangeAfterARestAtOnceAndTheLastOfAMotionWithinAFrame) {
   QTest::qWait(20);  // a rest longer than a frame
-  SendMouse(QEvent::MouseMove, 0.6, -0.8, Qt::NoButton);
+  driver.Move(0.6, -0.8);
   QCoreApplication::processEvents();
   EXPECT_EQ(Text("position1_0"), "0.60");
   QElapsedTimer sinceShown;
   sinceShown.start();
-  SendMouse(QEvent::MouseMove, 1.5, 1.5, Qt::NoButton);
+  driver.Move(1.5, 1.5);
   QCoreApplication::processEvents();
   if (sinceShown.elapsed() < 16) {
     EXPECT_EQ(Text("position1_0"), "0.60") << "shown sooner than a frame after the last";
@@ -274,10 +251,7 @@ TEST_F(MainWindowTest, AScreenReaderHearsTheReadoutsFromWhenItTurnsUp) {
 TEST_F(MainWindowTest, KeyboardFindsAndMarksAPointOfTheCurve) {
   ScreenReader reader;
   GraphBox& box = window.graphBox();
-  const auto key = [&](int code, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QKeyEvent press(QEvent::KeyPress, code, modifiers);
-    QApplication::sendEvent(&box, &press);
-  };
+  const auto key = [&](int code, Qt::KeyboardModifiers modifiers = Qt::NoModifier) { driver.Key(code, modifiers); };
   key(Qt::Key_Home);
   for (int i = 0; i < 9; ++i) key(Qt::Key_Right, Qt::ShiftModifier);
   for (int i = 0; i < 8; ++i) key(Qt::Key_Right);  // 98 pixels: x = 1.003

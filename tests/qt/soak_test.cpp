@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QRadioButton>
 #include <QTest>
 #include <cmath>
@@ -13,14 +12,10 @@
 #include "curves/pointer_readout.h"
 #include "explorer/qt/graph_box.h"
 #include "explorer/qt/main_window.h"
+#include "window_driver.h"
 
 namespace mirelka {
 namespace {
-
-class NoPassword final : public PasswordCheck {
- public:
-  bool Matches(std::string_view) override { return false; }
-};
 
 // Passes every pointer event on to the controller, keeping the order they came in.
 class Tap final : public PointerListener {
@@ -53,20 +48,13 @@ long ResidentKib() {
 constexpr long boundKib = 8 * 1024;
 
 TEST(Soak, HundredThousandMovesThousandPressesTwoHundredCurves) {
-  NoPassword password;
-  MainWindow window(QStringLiteral("/nonexistent/ding.wav"), password);
+  fakes::WindowDriver driver;
+  MainWindow& window = driver.window();
   window.show();
   QTest::qWait(50);
   GraphBox& box = window.graphBox();
   Tap tap(window.controller());
   box.SetListener(&tap);
-
-  const auto send = [&](QEvent::Type type, double x, double y) {
-    const QPointF local = box.ToLogical(x, y) + QPointF(box.contentsRect().topLeft());
-    const Qt::MouseButton which = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
-    QMouseEvent event(type, local, box.mapToGlobal(local), which, which, Qt::NoModifier);
-    QApplication::sendEvent(&box, &event);
-  };
   const long before = ResidentKib();
 
   int curveChanges = 0;
@@ -81,9 +69,9 @@ TEST(Soak, HundredThousandMovesThousandPressesTwoHundredCurves) {
     const double s = curve(window.controller().curveIndex()).axisExtent;
     const double x = s * (((i * 37) % 2001) / 1000.0 - 1.0);
     const double y = s * (((i * 53) % 2001) / 1000.0 - 1.0);
-    send(QEvent::MouseMove, x, y);
+    driver.Move(x, y);
     sent.push_back(static_cast<float>(x));
-    if (i % 100 == 0) send(QEvent::MouseButtonPress, x, y);
+    if (i % 100 == 0) driver.Press(x, y);
     if (i % 64 == 0) QCoreApplication::processEvents();
   }
   QTest::qWait(50);
