@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -215,6 +216,9 @@ MainWindow::MainWindow(const QString& chimeFile, PasswordCheck& password, QWidge
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       chimeFile_(chimeFile) {
   setObjectName(QStringLiteral("Form1"));
+  // The layout fixes the window's colours, dark blue on pale grey among them,
+  // so it keeps the style's light palette whatever the desktop's theme.
+  setPalette(style()->standardPalette());
   setWindowTitle(QStringLiteral("Mirelka"));
   setWindowIcon(QIcon(QPixmap(mirelka_xpm)));
   // Frame captions and buttons in the layout's font too, at its small size.
@@ -409,6 +413,7 @@ void MainWindow::LoadChime() {
 std::string MainWindow::AskText(std::string_view title, std::string_view message) {
   QInputDialog dialog(this);
   dialog.setObjectName(QStringLiteral("PasswordPrompt"));
+  dialog.setPalette(palette());
   dialog.setWindowTitle(Text(title));
   dialog.setLabelText(Text(message));
   dialog.setTextEchoMode(QLineEdit::Password);

@@ -318,6 +318,30 @@ TEST_F(MainWindowTest, LongAndOddEntriesReachTheCheckWholeAndTraceNothing) {
   EXPECT_EQ(password.last, std::string(10000, '6'));
 }
 
+// Under a dark desktop theme the window keeps the light colours its layout
+// was drawn for: the hint stays dark blue on pale grey, the separator black.
+TEST(DarkDesktop, LeavesTheWindowsColoursAsDesigned) {
+  const QPalette before = QApplication::palette();
+  QPalette dark(QColor(40, 40, 40), QColor(30, 30, 30));
+  dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
+  QApplication::setPalette(dark);
+  {
+    fakes::WindowDriver driver;
+    MainWindow& window = driver.window();
+    const auto colour = [&](const char* name, QPalette::ColorRole role) {
+      const auto* widget = window.findChild<QWidget*>(QString::fromLatin1(name));
+      return widget ? widget->palette().color(role) : QColor();
+    };
+    EXPECT_GT(window.palette().color(QPalette::Window).lightness(), 200);
+    EXPECT_EQ(colour("Label1", QPalette::WindowText), QColor(0, 0, 128));
+    EXPECT_GT(colour("Label1", QPalette::Window).lightness(), 200);
+    EXPECT_EQ(colour("Line1", QPalette::WindowText), QColor(Qt::black));
+    EXPECT_LT(colour("funcOption0", QPalette::WindowText).lightness(), 60);
+    EXPECT_GT(colour("funcOption0", QPalette::Base).lightness(), 200);
+  }
+  QApplication::setPalette(before);
+}
+
 TEST_F(MainWindowTest, EndsThroughTheExitButtonAndTheCloseBox) {
   for (const bool byButton : {true, false}) {
     window.show();  // ending closes it
