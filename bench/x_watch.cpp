@@ -17,7 +17,8 @@
 // x_watch MOVES PROGRAM [ARGS...]: starts PROGRAM under the current X display
 // and prints, on one line, milliseconds from start to its window being mapped
 // and to its first paint, its resident memory in KiB a second after start, and
-// its CPU milliseconds and context switches for MOVES pointer moves over the window.
+// its CPU milliseconds and context switches for MOVES pointer moves over the
+// window at 125 a second.
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -126,13 +127,15 @@ int main(int argc, char* argv[]) {
   std::this_thread::sleep_until(start + std::chrono::seconds(1));
   const long rss = RssKib(pid);
 
-  // Moves paced so that each is handled on its own rather than merged.
+  // 125 moves a second, as a common mouse reports them, on a fixed beat so that
+  // the time the moves take does not slow it.
   const long long before = CpuNs(pid);
   const long long switchesBefore = Switches(pid);
+  const auto firstMove = Clock::now();
   for (int i = 0; i < moves; ++i) {
+    std::this_thread::sleep_until(firstMove + i * std::chrono::milliseconds(8));
     XWarpPointer(display, None, window, 0, 0, 0, 0, 20 + (i * 7) % 400, 20 + (i * 13) % 400);
     XSync(display, False);
-    std::this_thread::sleep_for(std::chrono::microseconds(1500));
   }
   std::this_thread::sleep_for(std::chrono::milliseconds(300));
   const double cpuMs = static_cast<double>(CpuNs(pid) - before) / 1e6;

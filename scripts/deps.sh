@@ -10,6 +10,7 @@ packages=(
   fonts-ipafont-gothic
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool x11-utils imagemagick
+  libxdamage-dev libxtst-dev
   pulseaudio pulseaudio-utils sox
   clang libclang-rt-14-dev
   dbus at-spi2-core python3 python3-pyatspi
