@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz --target readout_fuzz
-echo "Fuzzing the readouts and the drawing box for 20 s:"
+echo "Fuzzing the readouts and the rasteriser for 20 s:"
 tests/fuzz/run.sh build/fuzz/bin/readout_fuzz 20
 
 cmake --preset asan >/dev/null

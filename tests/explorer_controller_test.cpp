@@ -8,8 +8,8 @@
 namespace mirelka {
 namespace {
 
-using testing::RecordingSurface;
-using testing::RecordingWindow;
+using fakes::RecordingSurface;
+using fakes::RecordingWindow;
 using Op = RecordingSurface::Op;
 
 const Rgb yellow{255, 255, 0};

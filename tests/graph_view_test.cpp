@@ -10,7 +10,7 @@
 namespace mirelka {
 namespace {
 
-using testing::RecordingSurface;
+using fakes::RecordingSurface;
 using Op = RecordingSurface::Op;
 
 const Rgb blue{0, 0, 250};

@@ -8,8 +8,8 @@
 namespace mirelka {
 namespace {
 
-using testing::RecordingSurface;
-using testing::RecordingWindow;
+using fakes::RecordingSurface;
+using fakes::RecordingWindow;
 
 class FixedPassword final : public PasswordCheck {
  public:

@@ -5,6 +5,7 @@
 #include <QImage>
 
 #include "graph/graph_surface.h"
+#include "graph/raster.h"
 
 namespace mirelka {
 
@@ -47,10 +48,9 @@ class GraphBox final : public QFrame, public GraphSurface {
 
  private:
   void AdoptDevicePixelRatio();
-  // Colours the device pixels of logical pixel (column, row), if it is inside.
-  void PutLogicalPixel(int column, int row, QRgb colour);
-  void PutDeviceSpan(int row, double from, double to, QRgb colour);
-  void UpdateLogical(QRectF area);
+  // The image's pixels, for drawing on; detaches the image from any copy.
+  PixelBuffer Pixels();
+  void UpdateLogical(PixelRect area);
   PointerEvent ToEvent(const QMouseEvent& event, Qt::MouseButtons buttons) const;
   PointerEvent ProbeEvent(int buttons, Qt::KeyboardModifiers keys) const;
   QRect ProbeRect() const;

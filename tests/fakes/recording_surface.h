@@ -5,7 +5,7 @@
 
 #include "graph/graph_surface.h"
 
-namespace mirelka::testing {
+namespace mirelka::fakes {
 
 // A GraphSurface that keeps every call, in order.
 class RecordingSurface final : public GraphSurface {
@@ -48,4 +48,4 @@ class RecordingSurface final : public GraphSurface {
   PointerShape pointer = PointerShape::Crosshair;
 };
 
-}  // namespace mirelka::testing
+}  // namespace mirelka::fakes

@@ -7,7 +7,7 @@
 
 #include "explorer/explorer_window.h"
 
-namespace mirelka::testing {
+namespace mirelka::fakes {
 
 // An ExplorerWindow that keeps what it was told and answers prompts from a script.
 class RecordingWindow final : public ExplorerWindow {
@@ -56,4 +56,4 @@ class RecordingWindow final : public ExplorerWindow {
   int ends = 0;
 };
 
-}  // namespace mirelka::testing
+}  // namespace mirelka::fakes

@@ -8,7 +8,9 @@ seconds=${2:-20}
 seeds=$(dirname "$0")/corpus
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
-export QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0
+# Under pipefail the pipeline's status is the fuzzer's, whatever grep found.
+status=0
 "$fuzzer" -max_total_time="$seconds" -print_final_stats=1 "$scratch" "$seeds" 2>&1 |
-  grep -E "^(#[0-9]+ *DONE|stat::number_of_executed_units|stat::new_units_added|Done|==[0-9]+==ERROR|SUMMARY)" || true
-test "${PIPESTATUS[0]}" -eq 0
+  { grep -E "^(#[0-9]+ *DONE|stat::number_of_executed_units|stat::new_units_added|Done|==[0-9]+==ERROR|SUMMARY)" || true; } ||
+  status=$?
+exit "$status"
