@@ -92,7 +92,7 @@ awk '
       printf "%-40s %10.2f %10.2f %8.2f\n", name[i], f[0], f[1], (f[0] > 0 ? f[1] / f[0] : 0)
     }
     printf "%-40s %10d %10d\n", "samples: single moves", n["label", "single"], n["mirelka", "single"]
-    printf "%-40s %10d %10d\n", "samples: bursts (20 moves 2 ms apart)", n["label", "burst"], n["mirelka", "burst"]
+    printf "%-40s %10d %10d\n", "samples: bursts (20 to 27 moves 2 ms apart)", n["label", "burst"], n["mirelka", "burst"]
     for (key in missed) { split(key, part, SUBSEP); printf "%s: %d %s sample(s) showed no change\n", part[1], missed[key], part[2] }
   }' "$latencies" "$results"
 

@@ -18,7 +18,7 @@
 // X display and times how soon its window's pixels change after the pointer
 // moves, as the X server's DAMAGE extension reports it. Prints one line a sample:
 //   single MS  from one move after the pointer rested to the first change;
-//   burst MS   from the last of 20 moves 2 ms apart to the last change after it;
+//   burst MS   from the last of 20 to 27 moves 2 ms apart to the last change after it;
 // with "none" for MS when nothing changed. What it watched goes to stderr.
 namespace {
 
@@ -31,7 +31,11 @@ double Ms(Clock::duration span) { return std::chrono::duration<double, std::mill
 constexpr int areaOrigin = 20;
 constexpr int areaSize = 400;
 constexpr auto rest = 100ms;
+// A motion ends at any moment of a frame, so the bursts' lengths step through
+// one frame's worth of moves; bursts all of one length would all end at the
+// same point of the window's frame and time only that point.
 constexpr int burstMoves = 20;
+constexpr int burstSpread = 8;
 constexpr auto burstGap = 2ms;
 
 struct Point {
@@ -201,7 +205,8 @@ int main(int argc, char* argv[]) {
   for (int i = 0; i < bursts; ++i) {
     const auto first = Clock::now();
     Clock::time_point moved;
-    for (int k = 0; k < burstMoves; ++k) {
+    const int moves = burstMoves + i % burstSpread;
+    for (int k = 0; k < moves; ++k) {
       // Reading on between moves, so that no change is read late and taken for a later one's.
       while (watch.NextChange(first + k * burstGap)) {
       }

@@ -351,8 +351,8 @@ void MainWindow::SetValueColor(int index, Rgb colour) {
 // pointer keeps moving, so the last change of a motion waits a frame at most.
 void MainWindow::Changed() {
   if (frame_.isActive()) return;
-  const qint64 since = sinceShown_.isValid() ? sinceShown_.elapsed() : frameMs;
-  frame_.start(static_cast<int>(std::max<qint64>(0, frameMs - since)));
+  const double since = sinceShown_.isValid() ? static_cast<double>(sinceShown_.nsecsElapsed()) / 1e6 : frameMs;
+  frame_.start(static_cast<int>(std::lround(std::max(0.0, frameMs - since))));
 }
 
 void MainWindow::ShowChanges() {
