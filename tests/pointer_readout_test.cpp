@@ -1,4 +1,5 @@
 #include "curves/pointer_readout.h"
+#include "readout_shape.h"
 
 #include <gtest/gtest.h>
 
@@ -92,16 +93,6 @@ TEST(FormatReadout, TwoDecimalsWithTiesToEven) {
       {std::numeric_limits<double>::quiet_NaN(), "?"},
   };
   for (const auto& [value, text] : cases) EXPECT_EQ(FormatReadout(value), text) << value;
-}
-
-// "#0.00": an optional minus, digits, a point and two digits.
-bool HasReadoutShape(const std::string& text) {
-  const std::size_t start = text.starts_with('-') ? 1 : 0;
-  const std::size_t point = text.find('.');
-  if (point == std::string::npos || point == start || text.size() != point + 3) return false;
-  for (std::size_t i = start; i < text.size(); ++i)
-    if (i != point && (text[i] < '0' || text[i] > '9')) return false;
-  return true;
 }
 
 TEST(ReadPointer, AnyFiniteFloatGivesFiniteValuesAndWellFormedTexts) {

@@ -151,6 +151,7 @@ void ApplyStyle(QLabel* label, Style style) {
     label->setFixedSize(label->size());
   };
   label->setAlignment(left);
+  label->setTextFormat(Qt::PlainText);
   switch (style) {
     case Number: label->setFont(LayoutFont(9.75, false)); break;
     case Hint:

@@ -10,6 +10,7 @@
 #include "curves/curve_catalogue.h"
 #include "curves/pointer_readout.h"
 #include "graph/raster.h"
+#include "readout_shape.h"
 
 // Each input is a run of 13-byte records: a curve index byte and three floats,
 // (x, y) a pointer position and the third a radius or another coordinate. Bit
@@ -23,17 +24,6 @@ constexpr int side = 64;  // logical pixels of the drawing area
 constexpr int spare = 3;  // pixels past the end of each row, which nothing may touch
 constexpr std::uint32_t paper = 0xffffffff, ink = 0xffff0000, filling = 0xff0000fa;
 constexpr std::uint32_t guard = 0x5a5a5a5a;
-
-// "#0.00", or a stand-in for a value that is not finite.
-bool WellFormed(const std::string& text, bool finite) {
-  if (!finite) return text == "∞" || text == "-∞" || text == "?";
-  std::size_t i = text.starts_with('-') ? 1 : 0;
-  const std::size_t point = text.find('.');
-  if (point == std::string::npos || point == i || text.size() != point + 3) return false;
-  for (; i < text.size(); ++i)
-    if (i != point && (text[i] < '0' || text[i] > '9')) return false;
-  return text != "-0.00";
-}
 
 void Check(bool condition) {
   if (!condition) std::abort();
@@ -105,9 +95,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       Check(readout.theta >= 0 && readout.theta <= 2 * Pi);
     }
     const double values[] = {readout.X, readout.Y, readout.r, readout.theta / Pi, -readout.r};
-    for (int i = 0; i < 5; ++i) Check(WellFormed(readout.positionTexts[i], std::isfinite(values[i])));
-    Check(WellFormed(readout.leftText, std::isfinite(readout.L)));
-    Check(WellFormed(readout.rightText, std::isfinite(readout.R)));
+    for (int i = 0; i < 5; ++i) Check(HasReadoutShape(readout.positionTexts[i], std::isfinite(values[i])));
+    Check(HasReadoutShape(readout.leftText, std::isfinite(readout.L)));
+    Check(HasReadoutShape(readout.rightText, std::isfinite(readout.R)));
     Check(readout.onCurve == onCurveFlag || readout.onCurve == offCurveFlag);
     const Sides sides = EvaluateSides(index, x, y, std::abs(z), readout.theta);
     const std::int16_t flag = IsOnCurve(index, sides.L, sides.R);
