@@ -29,9 +29,7 @@ const std::filesystem::path configDir = MIRELKA_CONFIG_DIR;
 int main(int argc, char* argv[]) {
   using namespace mirelka;
   if (argc >= 2 && std::string_view(argv[1]) == "--set-password") {
-    std::filesystem::path target = argc >= 3 ? argv[2] : configDir / passwordFileName;
-    std::error_code error;
-    std::filesystem::create_directories(target.parent_path(), error);
+    const std::filesystem::path target = argc >= 3 ? argv[2] : configDir / passwordFileName;
     return SetPasswordDialogue(target, std::cin, std::cout, isatty(STDIN_FILENO) != 0);
   }
 

@@ -1,10 +1,16 @@
 #include "explorer/password_setting.h"
 
+#include <fcntl.h>
 #include <sodium.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
-#include <algorithm>
+#include <cerrno>
+#include <charconv>
+#include <cstring>
 #include <fstream>
 #include <ostream>
+#include <string>
 #include <system_error>
 
 namespace mirelka {
@@ -18,6 +24,48 @@ bool SodiumReady() {
   static const bool ready = sodium_init() >= 0;
   return ready;
 }
+
+// The digest's costs are read from the file, and every check pays them on the
+// window's thread: more than libsodium's moderate level (256 MiB, 3 passes) is
+// taken for a broken setting rather than a freeze and a burst of memory.
+constexpr std::uint64_t largestMemoryKib = 256 * 1024;
+constexpr std::uint64_t largestMemoryPasses = 3 * largestMemoryKib;
+
+bool IsBase64(std::string_view text) {
+  return !text.empty() && text.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/") ==
+                              std::string_view::npos;
+}
+
+// Reads "name=<digits>" from the front of `text`, and the separator after it.
+bool TakeNumber(std::string_view& text, std::string_view name, char separator, std::uint64_t& value) {
+  if (!text.starts_with(name)) return false;
+  text.remove_prefix(name.size());
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end == text.data() || end == text.data() + text.size() || *end != separator)
+    return false;
+  text.remove_prefix(static_cast<std::size_t>(end - text.data()) + 1);
+  return true;
+}
+
+// "$argon2id$v=19$m=<KiB>,t=<passes>,p=<lanes>$<salt>$<hash>", with nothing
+// else, within the cost bounds; or the reason it is not.
+std::string DigestFault(std::string_view digest) {
+  const std::string notADigest = "is not an Argon2id digest";
+  if (!digest.starts_with(digestPrefix) || digest.size() >= crypto_pwhash_STRBYTES) return notADigest;
+  std::string_view rest = digest.substr(digestPrefix.size());
+  std::uint64_t version = 0, memory = 0, passes = 0, lanes = 0;
+  if (!TakeNumber(rest, "v=", '$', version) || !TakeNumber(rest, "m=", ',', memory) ||
+      !TakeNumber(rest, "t=", ',', passes) || !TakeNumber(rest, "p=", '$', lanes))
+    return notADigest;
+  const auto dollar = rest.find('$');
+  if (dollar == std::string_view::npos || !IsBase64(rest.substr(0, dollar)) || !IsBase64(rest.substr(dollar + 1)))
+    return notADigest;
+  if (memory > largestMemoryKib || passes == 0 || memory * passes > largestMemoryPasses || lanes != 1)
+    return "asks for more than a check may cost (at most 256 MiB and 3 passes over it)";
+  return {};
+}
+
+std::string Reason(int error) { return std::strerror(error); }
 
 std::string_view Trim(std::string_view text) {
   const auto first = text.find_first_not_of(" \t\r");
@@ -56,8 +104,8 @@ std::optional<std::string> ReadPasswordDigest(const std::filesystem::path& file,
     const auto equals = text.find('=');
     if (equals == std::string_view::npos || Trim(text.substr(0, equals)) != passwordKey) continue;
     const std::string_view digest = Trim(text.substr(equals + 1));
-    if (!digest.starts_with(digestPrefix) || digest.size() >= crypto_pwhash_STRBYTES) {
-      why = file.string() + ": " + std::string(passwordKey) + " is not an Argon2id digest";
+    if (const std::string fault = DigestFault(digest); !fault.empty()) {
+      why = file.string() + ": " + std::string(passwordKey) + " " + fault;
       return std::nullopt;
     }
     return std::string(digest);
@@ -72,16 +120,20 @@ PasswordSetting::PasswordSetting(std::vector<std::filesystem::path> searchOrder,
 const std::optional<std::string>& PasswordSetting::Digest() {
   if (loaded_) return digest_;
   loaded_ = true;
-  const auto found = std::find_if(searchOrder_.begin(), searchOrder_.end(), [](const auto& file) {
-    std::error_code error;
-    return std::filesystem::exists(file, error);
-  });
-  std::string why;
-  if (found != searchOrder_.end()) {
-    digest_ = ReadPasswordDigest(*found, why);
-  } else {
-    why = "no settings file; looked for";
-    for (const auto& file : searchOrder_) why.append(" ").append(file.string());
+  // Only a file that is not there passes the search on: one that cannot even
+  // be looked at may be the administrator's, and the default must not stand in for it.
+  std::string why = "no settings file; looked for";
+  for (const auto& file : searchOrder_) {
+    struct stat status {};
+    if (::stat(file.c_str(), &status) == 0) {
+      digest_ = ReadPasswordDigest(file, why);
+      break;
+    }
+    if (errno != ENOENT) {
+      why = file.string() + ": cannot be looked at: " + Reason(errno);
+      break;
+    }
+    why.append(" ").append(file.string());
   }
   if (!digest_) log_ << "mirelka: the show-graph password is not set: " << why << '\n';
   return digest_;
@@ -104,27 +156,48 @@ bool WritePasswordDigest(const std::filesystem::path& file, std::string_view pas
     why = "not enough memory to form the digest";
     return false;
   }
-  // Written beside the target and renamed over it, so a failure never leaves half a file.
-  const auto partial = std::filesystem::path(file).concat(".new");
-  {
-    std::ofstream out(partial, std::ios::trunc);
-    out << "# The show-graph password of Mirelka, as an Argon2id digest.\n"
-        << "# Set a new one with: mirelka --set-password\n"
-        << passwordKey << " = " << digest << '\n';
-    out.close();
-    if (!out) {
-      why = partial.string() + ": cannot be written";
-      std::error_code ignored;
-      std::filesystem::remove(partial, ignored);
-      return false;
-    }
-  }
-  std::error_code error;
-  std::filesystem::rename(partial, file, error);
-  if (error) {
-    why = file.string() + ": " + error.message();
-    std::filesystem::remove(partial, error);
+  // Written to a new file of its own beside the target, one that nobody can
+  // have planted (created exclusively, never through a link), then renamed
+  // over the target: a failure never leaves half a file, and what is left is
+  // ours. Every learner's program reads it, so it is readable by all.
+  const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
+  std::string partial = (folder / ("." + file.filename().string() + ".XXXXXX")).string();
+  const int fd = ::mkostemp(partial.data(), O_CLOEXEC);
+  if (fd < 0) {
+    why = folder.string() + ": cannot write a new file there: " + Reason(errno);
     return false;
+  }
+  const std::string text = "# The show-graph password of Mirelka, as an Argon2id digest.\n"
+                           "# Set a new one with: mirelka --set-password\n" +
+                           std::string(passwordKey) + " = " + digest + "\n";
+  const auto fail = [&](const std::string& what) {
+    why = what + ": " + Reason(errno);
+    ::close(fd);
+    ::unlink(partial.c_str());
+    return false;
+  };
+  if (::fchmod(fd, 0644) != 0) return fail(partial);
+  for (std::size_t sent = 0; sent < text.size();) {
+    const ssize_t n = ::write(fd, text.data() + sent, text.size() - sent);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return fail(partial);
+    sent += static_cast<std::size_t>(n);
+  }
+  if (::fsync(fd) != 0) return fail(partial);
+  if (::close(fd) != 0) {
+    why = partial + ": " + Reason(errno);
+    ::unlink(partial.c_str());
+    return false;
+  }
+  if (::rename(partial.c_str(), file.c_str()) != 0) {
+    why = file.string() + ": " + Reason(errno);
+    ::unlink(partial.c_str());
+    return false;
+  }
+  // The rename itself survives a crash only once the folder is on disk.
+  if (const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); dir >= 0) {
+    ::fsync(dir);
+    ::close(dir);
   }
   return true;
 }

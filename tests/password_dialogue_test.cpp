@@ -1,6 +1,14 @@
 #include "app/password_dialogue.h"
 
 #include <gtest/gtest.h>
+#include <pty.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <iostream>
 
 #include <filesystem>
 #include <fstream>
@@ -60,9 +68,67 @@ TEST_F(PasswordDialogueTest, ChangesNothingOnDifferentOrEmptyEntries) {
   EXPECT_TRUE(Check("1.23"));
 }
 
-TEST_F(PasswordDialogueTest, IntoAMissingFolderFails) {
-  EXPECT_EQ(Run("6.28\n6.28\n", dir / "missing" / "folder" / passwordFileName), 1);
-  EXPECT_NE(out.str().find("Could not set the password"), std::string::npos);
+TEST_F(PasswordDialogueTest, MakesMissingFoldersAndTheFileReadableByAllWhateverTheUmask) {
+  const fs::path folder = dir / "etc" / "mirelka";
+  const mode_t before = umask(077);
+  const int status = Run("6.28\n6.28\n", folder / passwordFileName);
+  umask(before);
+  ASSERT_EQ(status, 0) << out.str();
+  using enum fs::perms;
+  for (const fs::path& made : {dir / "etc", folder})
+    EXPECT_EQ(fs::status(made).permissions(), owner_all | group_read | group_exec | others_read | others_exec) << made;
+  EXPECT_EQ(fs::status(folder / passwordFileName).permissions(), owner_read | owner_write | group_read | others_read);
+}
+
+TEST_F(PasswordDialogueTest, SaysTheSystemsReasonWhenTheFolderCannotBeMade) {
+  std::ofstream(dir / "file") << "in the way\n";
+  EXPECT_EQ(Run("6.28\n6.28\n", dir / "file" / "folder" / passwordFileName), 1);
+  EXPECT_NE(out.str().find("Could not set the password"), std::string::npos) << out.str();
+  EXPECT_NE(out.str().find("Not a directory"), std::string::npos) << out.str();
+}
+
+TEST_F(PasswordDialogueTest, TakesALineWithoutItsEndingOfEitherKind) {
+  ASSERT_EQ(Run("1.23\r\n1.23\r\n", Setting()), 0) << out.str();
+  EXPECT_TRUE(Check("1.23"));
+  EXPECT_FALSE(Check("1.23\r"));
+}
+
+TEST_F(PasswordDialogueTest, RefusesALineLongerThanAPasswordWithoutReadingItAll) {
+  const std::string huge(1 << 20, 'x');
+  std::istringstream in(huge + "\n" + huge + "\n");
+  EXPECT_EQ(SetPasswordDialogue(Setting(), in, out, false), 1);
+  EXPECT_NE(out.str().find("at most 4096 bytes"), std::string::npos) << out.str();
+  EXPECT_LT(in.tellg(), 8192) << "read on past the limit";
+  EXPECT_FALSE(fs::exists(Setting()));
+}
+
+// Interrupted at the prompt, the dialogue leaves the terminal echoing, and
+// ends as the signal would have.
+TEST_F(PasswordDialogueTest, GivesTheTerminalItsEchoBackWhenInterrupted) {
+  for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) {
+    int terminal = -1;
+    const pid_t child = forkpty(&terminal, nullptr, nullptr, nullptr);
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      std::ostringstream ignored;
+      _exit(SetPasswordDialogue(Setting(), std::cin, ignored, true) == 0 ? 0 : 4);
+    }
+    // Waits until the dialogue has turned echo off, then interrupts it.
+    termios mode{};
+    for (int i = 0; i < 200; ++i) {
+      tcgetattr(terminal, &mode);
+      if (!(mode.c_lflag & ECHO)) break;
+      usleep(10000);
+    }
+    ASSERT_FALSE(mode.c_lflag & ECHO) << "echo never went off";
+    kill(child, signal);
+    int status = 0;
+    waitpid(child, &status, 0);
+    tcgetattr(terminal, &mode);
+    EXPECT_TRUE(mode.c_lflag & ECHO) << "echo stays off after signal " << signal;
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << "signal " << signal;
+    close(terminal);
+  }
 }
 
 }  // namespace

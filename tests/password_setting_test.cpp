@@ -1,6 +1,9 @@
 #include "explorer/password_setting.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -11,6 +14,7 @@ namespace mirelka {
 namespace {
 
 namespace fs = std::filesystem;
+using namespace std::string_view_literals;
 
 class PasswordSettingTest : public ::testing::Test {
  protected:
@@ -75,7 +79,7 @@ TEST_F(PasswordSettingTest, BrokenAdministratorsCopyDoesNotReopenTheDefault) {
 
 struct BrokenCase {
   const char* name;
-  const char* contents;  // nullptr: no file at all; "<dir>": a folder in its place
+  std::string_view contents;  // without data: no file at all; "<dir>": a folder in its place
   const char* reason;
   friend void PrintTo(const BrokenCase& c, std::ostream* out) { *out << c.name; }
 };
@@ -84,8 +88,8 @@ class BrokenSettingTest : public PasswordSettingTest, public ::testing::WithPara
 
 TEST_P(BrokenSettingTest, MatchesNothingAndSaysWhyOnce) {
   const BrokenCase& c = GetParam();
-  if (c.contents && std::string(c.contents) == "<dir>") fs::create_directories(Default());
-  else if (c.contents) WriteFile(Default(), c.contents);
+  if (c.contents == "<dir>") fs::create_directories(Default());
+  else if (c.contents.data()) WriteFile(Default(), std::string(c.contents));
   PasswordSetting setting(PasswordSearchOrder(dir / "etc", dir / "share"), log);
   EXPECT_FALSE(setting.Matches(""));
   EXPECT_FALSE(setting.Matches("6.28"));
@@ -97,7 +101,7 @@ TEST_P(BrokenSettingTest, MatchesNothingAndSaysWhyOnce) {
 INSTANTIATE_TEST_SUITE_P(
     Files, BrokenSettingTest,
     ::testing::Values(
-        BrokenCase{"missing", nullptr, "no settings file"}, BrokenCase{"empty", "", "has no showGraphPassword line"},
+        BrokenCase{"missing", {}, "no settings file"}, BrokenCase{"empty", "", "has no showGraphPassword line"},
         BrokenCase{"unreadable", "<dir>", "Is a directory"},
         BrokenCase{"no_key", "# nothing here\npassword = x\n", "has no showGraphPassword line"},
         BrokenCase{"plain_text", "showGraphPassword = 6.28\n", "not an Argon2id digest"},
@@ -106,8 +110,87 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenCase{"argon2i", "showGraphPassword = $argon2i$v=19$m=4096,t=3,p=1$c2FsdHNhbHQ$aGFzaGhhc2g\n",
                    "not an Argon2id digest"},
         BrokenCase{"truncated_digest", "showGraphPassword = $argon2id$v=19$m=65536,t=2,p=1$KPdO8Vsw\n", ""},
-        BrokenCase{"binary", "\x01\x02\xff\xfe=\n\n", "has no showGraphPassword line"}),
+        BrokenCase{"binary", "\x01\x02\xff\xfe=\n\n", "has no showGraphPassword line"},
+        BrokenCase{"nul_inside", "showGraphPassword = $argon2id$v=19$m=65536,t=2,p=1$KPdO8VswoEbyxTjF/esvgw$xq+mpq9lxBcapW"
+                                 "\0ShGxaN+0UP5aZ8zpLPMCVsInG+jPw\n"sv,
+                   "not an Argon2id digest"},
+        BrokenCase{"trailing_garbage",
+                   "showGraphPassword = $argon2id$v=19$m=65536,t=2,p=1$KPdO8VswoEbyxTjF/esvgw$xq+mpq9lxBcapWShGxaN+0UP5aZ8"
+                   "zpLPMCVsInG+jPw; rm -rf\n",
+                   "not an Argon2id digest"},
+        BrokenCase{"two_gigabytes",
+                   "showGraphPassword = $argon2id$v=19$m=2097152,t=1,p=1$KPdO8VswoEbyxTjF/esvgw$xq+mpq9lxBcapWShGxaN+0UP5"
+                   "aZ8zpLPMCVsInG+jPw\n",
+                   "more than a check may cost"},
+        BrokenCase{"many_passes",
+                   "showGraphPassword = $argon2id$v=19$m=262144,t=4,p=1$KPdO8VswoEbyxTjF/esvgw$xq+mpq9lxBcapWShGxaN+0UP5a"
+                   "Z8zpLPMCVsInG+jPw\n",
+                   "more than a check may cost"},
+        BrokenCase{"huge_number",
+                   "showGraphPassword = $argon2id$v=19$m=99999999999999999999999,t=1,p=1$KPdO8VswoEbyxTjF/esvgw$xq+mpq9l"
+                   "xBcapWShGxaN+0UP5aZ8zpLPMCVsInG+jPw\n",
+                   "not an Argon2id digest"}),
     [](const auto& test) { return std::string(test.param.name); });
+
+// Anything but "no such file" in looking for the administrator's copy makes
+// the setting broken: the shipped default, whose password is public, never
+// stands in for a copy that is there but cannot be read.
+TEST_F(PasswordSettingTest, AnAdministratorsCopyThatCannotBeLookedAtDoesNotReopenTheDefault) {
+  SetDigest(Default(), "6.28");
+  fs::remove_all(dir / "etc");
+  WriteFile(dir / "etc", "not a folder\n");  // the lookup meets ENOTDIR
+  EXPECT_FALSE(Check("6.28"));
+  EXPECT_NE(log.str().find("cannot be looked at: Not a directory"), std::string::npos) << log.str();
+}
+
+// As a learner's program finds a copy that `sudo mirelka --set-password`
+// wrote under umask 077: a folder it may not enter.
+TEST_F(PasswordSettingTest, AnAdministratorsCopyInAFolderALearnerCannotEnterDoesNotReopenTheDefault) {
+  SetDigest(Default(), "6.28");
+  SetDigest(Admin(), "1.23");
+  fs::permissions(dir / "etc", fs::perms::owner_all);
+  // Root enters any folder, so the check runs as nobody then.
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    std::error_code error;
+    if (geteuid() != 0) fs::permissions(dir / "etc", fs::perms::none, error);
+    else if (setgid(65534) != 0 || setuid(65534) != 0) _exit(3);
+    std::ostringstream said;
+    PasswordSetting setting(PasswordSearchOrder(dir / "etc", dir / "share"), said);
+    const bool opened = setting.Matches("6.28");
+    _exit(opened ? 1 : said.str().find("Permission denied") != std::string::npos ? 0 : 2);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  fs::permissions(dir / "etc", fs::perms::owner_all);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "1: the default's password was taken; 2: the reason was not said";
+}
+
+TEST_F(PasswordSettingTest, WritesANewFileReadableByAllWhateverTheUmaskAndReplacesAPlantedLink) {
+  const fs::path victim = dir / "victim";
+  WriteFile(victim, "keep me\n");
+  fs::create_symlink(victim, Admin());
+  const mode_t before = umask(077);
+  SetDigest(Admin(), "1.23");
+  umask(before);
+  EXPECT_FALSE(fs::is_symlink(Admin()));
+  EXPECT_EQ(fs::status(Admin()).permissions(), fs::perms::owner_read | fs::perms::owner_write |
+                                                   fs::perms::group_read | fs::perms::others_read);
+  std::ifstream kept(victim);
+  EXPECT_EQ(std::string((std::istreambuf_iterator<char>(kept)), {}), "keep me\n");
+  EXPECT_TRUE(Check("1.23"));
+  int files = 0;
+  for ([[maybe_unused]] const auto& entry : fs::directory_iterator(dir / "etc")) ++files;
+  EXPECT_EQ(files, 1) << "no partial file left beside the setting";
+}
+
+TEST_F(PasswordSettingTest, WritingIntoAMissingFolderSaysTheSystemsReason) {
+  std::string why;
+  EXPECT_FALSE(WritePasswordDigest(dir / "missing" / passwordFileName, "6.28", why));
+  EXPECT_NE(why.find("No such file or directory"), std::string::npos) << why;
+}
 
 TEST(ShippedPassword, IsAnArgon2idDigest) {
   std::string why;
