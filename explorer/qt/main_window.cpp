@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QStyle>
 #include <algorithm>
 #include <cmath>
@@ -225,7 +226,11 @@ MainWindow::MainWindow(const QString& chimeFile, PasswordCheck& password, QWidge
   // Frame captions and buttons in the layout's font too, at its small size.
   setFont(LayoutFont(9.75, false));
   setFixedSize(Px(innerWidthTwips), Px(innerHeightTwips));
-  move(Px(1110), Px(1515));
+  // The layout's place where the window fits the screen; on a smaller one, as
+  // much of the window as it holds, its top left corner first.
+  const QRect room = screen()->availableGeometry();
+  move(std::max(room.left(), std::min(Px(1110), room.right() + 1 - width())),
+       std::max(room.top(), std::min(Px(1515), room.bottom() + 1 - height())));
 
   Build();
   for (std::size_t i = 0; i < labels_.size(); ++i) texts_[i] = shownTexts_[i] = labels_[i]->text().toStdString();

@@ -13,6 +13,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QElapsedTimer>
@@ -117,6 +118,19 @@ TEST_F(MainWindowTest, HasAFixedSizeThatHoldsEveryControlWhole) {
     if (!child->parentWidget() || child->isWindow()) continue;
     EXPECT_TRUE(child->parentWidget()->rect().contains(child->geometry()))
         << child->objectName().toStdString() << " lies outside its parent";
+  }
+}
+
+// The offscreen screen is 800 pixels square: at scale 1 it holds the window
+// at the layout's place (74, 101); at scale 2 it is 400 logical pixels
+// square, smaller than the window, which then shows its top left corner.
+TEST_F(MainWindowTest, OpensAtTheLayoutsPlaceAsFarAsTheScreenAllows) {
+  const QRect room = window.screen()->availableGeometry();
+  if (room == QRect(0, 0, 800, 800)) {
+    EXPECT_EQ(window.pos(), QPoint(74, 101));
+  } else {
+    ASSERT_EQ(room, QRect(0, 0, 400, 400));
+    EXPECT_EQ(window.pos(), QPoint(0, 0));
   }
 }
 
