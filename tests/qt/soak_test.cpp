@@ -47,7 +47,18 @@ long ResidentKib() {
 // (fonts, glyphs, the allocator's pools), far below what a leak per event would add.
 constexpr long boundKib = 8 * 1024;
 
-TEST(Soak, HundredThousandMovesThousandPressesTwoHundredCurves) {
+// A pixel of the graph whose readout is on the curve, in user units.
+QPointF OnCurvePoint(GraphBox& box, int index) {
+  for (int row = 0; row < 430; row += 2)
+    for (int column = 0; column < 430; column += 2) {
+      const QPointF user = box.ToUser(QPointF(column, row));
+      if (ReadPointer(index, static_cast<float>(user.x()), static_cast<float>(user.y())).onCurve != 0) return user;
+    }
+  ADD_FAILURE() << "no point of curve " << index << " found";
+  return {};
+}
+
+TEST(Soak, HundredThousandMovesSixThousandMarksFifteenHundredCurves) {
   fakes::WindowDriver driver;
   MainWindow& window = driver.window();
   window.show();
@@ -55,36 +66,53 @@ TEST(Soak, HundredThousandMovesThousandPressesTwoHundredCurves) {
   GraphBox& box = window.graphBox();
   Tap tap(window.controller());
   box.SetListener(&tap);
+  std::vector<QPointF> onCurve;
+  for (int index = 0; index < curveCount; ++index) {
+    window.findChild<QRadioButton*>(QStringLiteral("funcOption%1").arg(index))->click();
+    onCurve.push_back(OnCurvePoint(box, index));
+  }
+  window.findChild<QRadioButton*>(QStringLiteral("funcOption0"))->click();
+  QTest::qWait(50);
   const long before = ResidentKib();
 
   int curveChanges = 0;
+  int marks = 0;
   std::vector<float> sent;
-  sent.reserve(100000);
+  sent.reserve(106000);
   for (int i = 0; i < 100000; ++i) {
-    if (i % 500 == 499) {
+    // Every curve in turn, then back to one already chosen, which changes nothing.
+    if (i % 64 == 63 && curveChanges < 1500) {
       auto* option = window.findChild<QRadioButton*>(QStringLiteral("funcOption%1").arg(curveChanges % curveCount));
       option->click();
       ++curveChanges;
     }
-    const double s = curve(window.controller().curveIndex()).axisExtent;
+    const int index = window.controller().curveIndex();
+    const double s = curve(index).axisExtent;
     const double x = s * (((i * 37) % 2001) / 1000.0 - 1.0);
     const double y = s * (((i * 53) % 2001) / 1000.0 - 1.0);
     driver.Move(x, y);
     sent.push_back(static_cast<float>(x));
-    if (i % 100 == 0) driver.Press(x, y);
+    if (i % 16 == 0 && marks < 6000) {
+      const QPointF at = onCurve[index];
+      driver.Move(at.x(), at.y());
+      sent.push_back(static_cast<float>(at.x()));
+      driver.Press(at.x(), at.y());
+      ++marks;
+    }
     if (i % 64 == 0) QCoreApplication::processEvents();
   }
   QTest::qWait(50);
   const long after = ResidentKib();
   box.SetListener(&window.controller());
 
-  EXPECT_EQ(curveChanges, 200);
-  ASSERT_EQ(tap.moves.size(), 100000u) << "every move reached the controller";
+  EXPECT_EQ(curveChanges, 1500);
+  EXPECT_EQ(marks, 6000);
+  ASSERT_EQ(tap.moves.size(), sent.size()) << "every move reached the controller";
   // Each move arrives as sent, give or take the rounding of its trip through pixels.
   int outOfPlace = 0;
   for (std::size_t i = 0; i < sent.size(); ++i) outOfPlace += std::abs(tap.moves[i] - sent[i]) > 1e-3f;
   EXPECT_EQ(outOfPlace, 0) << "moves lost, changed or out of order";
-  EXPECT_EQ(tap.presses, 1000);
+  EXPECT_EQ(tap.presses, 6000);
   // What shows is the answer to the last move.
   const auto* value = window.findChild<QLabel*>(QStringLiteral("position1_0"));
   EXPECT_EQ(value->text().toStdString(), FormatReadout(tap.moves.back()));
