@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The program keeps working when what it reads or talks to is missing or broken:
 # no sound server, a chime file that is missing, empty, not a sound, a pipe, a
-# device or far too large, a broken password setting, a home and configuration
-# folder that cannot be written. Each fault is reported once on standard error;
+# device or far too large, in seven channels, a sound server without a sink,
+# a broken password setting, a home and configuration folder that cannot be written. Each fault is reported once on standard error;
 # none crashes, hangs or traces the curve.
 set -euo pipefail
 program=$1
@@ -42,6 +42,20 @@ for name in no-server missing empty text not-really-riff fifo device huge; do
 done
 stop_recording
 [[ $(onsets_of "$session_dir/broken.raw") -eq 0 ]] || fail "a broken chime was heard"
+
+echo "chime: seven channels, while a recorder listens: it plays or beeps, and the probe ends"
+sox -n -r 44100 -b 16 -c 7 "$session_dir/ding-seven.wav" synth 0.5 sine 440
+start_recording "$session_dir/seven.raw"
+printf '\n\n' | QT_QPA_PLATFORM=offscreen timeout 10 "$probe" "$session_dir/ding-seven.wav" 2>"$session_dir/seven.log" ||
+  fail "the probe failed or hung on a seven-channel chime"
+stop_recording
+
+echo "chime: a sound server without a sink to play on"
+pactl unload-module module-null-sink
+printf '\n\n' | QT_QPA_PLATFORM=offscreen timeout 10 "$probe" "$wav" 2>"$session_dir/no-sink.log" ||
+  fail "the probe failed or hung without a sink"
+once "$session_dir/no-sink.log" "the system beep stands in"
+sed 's/^/  /' "$session_dir/no-sink.log"
 
 echo "the whole program with a broken chime, a broken setting and no writable home"
 start_xvfb
