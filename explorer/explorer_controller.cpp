@@ -34,7 +34,8 @@ void ExplorerController::ShowEquationSides() {
 }
 
 void ExplorerController::FuncOptionClick(std::int16_t index) {
-  if (index < 0 || index >= curveCount) return;
+  // A click on the curve already chosen keeps the learner's marks and the traced curve.
+  if (index < 0 || index >= curveCount || index == curveIndex_) return;
   curveIndex_ = index;
   window_.SetLabelText(TextLabel::PlusMinus, curve(index).twoSided ? "±" : "");
   ShowEquationSides();
@@ -67,8 +68,10 @@ void ExplorerController::EvaluateAtPointer(const PointerReadout& readout) {
   window_.SetLabelText(ExValue(1), readout.rightText);
 }
 
+// A red disc says "on the curve", so a press marks only where its own position
+// is on it: a key press at the probe is not judged by where the mouse last was.
 void ExplorerController::PointerPress(const PointerEvent& event) {
-  if (onCurve_ == 0) return;
+  if (ReadPointer(curveIndex_, event.x, event.y).onCurve == 0) return;
   surface_.SetFillColor(markColor_);
   surface_.SetFillStyle(FillStyle::Solid);
   const float radius = static_cast<float>(axisExtent_[curveIndex_] / 100.0);

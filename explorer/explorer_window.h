@@ -32,6 +32,8 @@ class ExplorerWindow {
   // A modal prompt with a masked one-line entry; the empty text when cancelled.
   virtual std::string AskText(std::string_view title, std::string_view message) = 0;
   virtual void Beep() = 0;
+  // A modal notice with a title, a message and a button to close it.
+  virtual void ShowNotice(std::string_view title, std::string_view message) = 0;
   virtual void EndProgram() = 0;
 };
 

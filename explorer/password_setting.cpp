@@ -135,8 +135,16 @@ const std::optional<std::string>& PasswordSetting::Digest() {
     }
     why.append(" ").append(file.string());
   }
-  if (!digest_) log_ << "mirelka: the show-graph password is not set: " << why << '\n';
+  if (!digest_) {
+    fault_ = why;
+    log_ << "mirelka: the show-graph password is not set: " << why << '\n';
+  }
   return digest_;
+}
+
+std::string PasswordSetting::Fault() {
+  Digest();
+  return fault_;
 }
 
 bool PasswordSetting::Matches(std::string_view entry) {

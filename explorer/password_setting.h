@@ -14,6 +14,8 @@ class PasswordCheck {
  public:
   virtual ~PasswordCheck() = default;
   virtual bool Matches(std::string_view entry) = 0;
+  // Why no entry can match, when the setting itself cannot be used; empty otherwise.
+  virtual std::string Fault() { return {}; }
 };
 
 inline constexpr std::string_view passwordFileName = "show-graph-password";
@@ -29,6 +31,7 @@ class PasswordSetting final : public PasswordCheck {
   // Problems with the setting are reported on `log`, once per PasswordSetting.
   PasswordSetting(std::vector<std::filesystem::path> searchOrder, std::ostream& log);
   bool Matches(std::string_view entry) override;
+  std::string Fault() override;
 
  private:
   const std::optional<std::string>& Digest();
@@ -37,6 +40,7 @@ class PasswordSetting final : public PasswordCheck {
   std::ostream& log_;
   bool loaded_ = false;
   std::optional<std::string> digest_;
+  std::string fault_;
 };
 
 // The administrator's copy in the system configuration directory, then the

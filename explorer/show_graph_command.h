@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "explorer/explorer_controller.h"
 #include "explorer/explorer_window.h"
 #include "explorer/password_setting.h"
@@ -8,6 +11,10 @@ namespace mirelka {
 
 inline constexpr std::string_view passwordPromptTitle = "パスワードの入力";
 inline constexpr std::string_view passwordPromptMessage = "パスワードを入力して下さい｡";
+inline constexpr std::string_view brokenSettingTitle = "パスワードの設定";
+
+// The notice the show-graph button gives when the setting cannot be used.
+std::string BrokenSettingMessage(std::string_view fault);
 
 // The show-graph button: traces the selected curve once the password is given.
 class ShowGraphCommand {

@@ -81,28 +81,22 @@ TEST_F(ControllerTest, ChangeOfCurveDoesNotRearmTheChimeNorRecolour) {
   EXPECT_EQ(surface.pointer, PointerShape::Pencil);
 }
 
-TEST_F(ControllerTest, PressIsJudgedByTheLastMove) {
-  PressAt(0.6f, -0.8f);  // no move yet: off the curve
+TEST_F(ControllerTest, PressOnTheCurveLeavesARedDiscThere) {
+  surface.calls.clear();
+  PressAt(1.5f, 1.5f);  // off the curve
   EXPECT_TRUE(surface.Only(Op::Circle).empty());
 
-  MoveTo(0.6f, -0.8f);
-  surface.calls.clear();
-  PressAt(1.5f, 1.5f, button::right);  // judged by the move, not by where it is
+  PressAt(0.6f, -0.8f, button::right);  // on it, with no move before
   ASSERT_EQ(surface.calls.size(), 3u);
   EXPECT_EQ(surface.calls[0].op, Op::FillColor);
   EXPECT_EQ(surface.calls[0].colour, red);
   EXPECT_EQ(surface.calls[1].op, Op::FillStyle);
   EXPECT_EQ(surface.calls[1].style, FillStyle::Solid);
   EXPECT_EQ(surface.calls[2].op, Op::Circle);
-  EXPECT_EQ(surface.calls[2].values[0], 1.5);
-  EXPECT_EQ(surface.calls[2].values[1], 1.5);
+  EXPECT_FLOAT_EQ(static_cast<float>(surface.calls[2].values[0]), 0.6f);
+  EXPECT_FLOAT_EQ(static_cast<float>(surface.calls[2].values[1]), -0.8f);
   EXPECT_FLOAT_EQ(static_cast<float>(surface.calls[2].values[2]), 0.02f);
   EXPECT_EQ(surface.calls[2].colour, red);
-
-  MoveTo(0.5f, 0.5f);
-  surface.calls.clear();
-  PressAt(0.6f, -0.8f);
-  EXPECT_TRUE(surface.calls.empty());
 }
 
 TEST_F(ControllerTest, DiscRadiusFollowsTheCurvesExtent) {
@@ -113,7 +107,8 @@ TEST_F(ControllerTest, DiscRadiusFollowsTheCurvesExtent) {
 }
 
 TEST_F(ControllerTest, PlusMinusOnlyForTheRoses) {
-  for (std::int16_t i = 0; i < curveCount; ++i) {
+  for (int k = 1; k <= curveCount; ++k) {  // every curve, curve 0 last
+    const auto i = static_cast<std::int16_t>(k % curveCount);
     controller.FuncOptionClick(i);
     EXPECT_EQ(window.Text(TextLabel::PlusMinus), i == 11 || i == 12 ? "±" : "") << "curve " << i;
   }
@@ -148,6 +143,31 @@ TEST_F(ControllerTest, TracingDrawsTheSelectedCurveInBlueWithoutClearing) {
 TEST_F(ControllerTest, Command1EndsTheProgram) {
   controller.Command1Click();
   EXPECT_EQ(window.ends, 1);
+}
+
+// A press is judged where it is: after the pointer found the circle, a press
+// at the origin (the keyboard's probe, say) leaves no mark, and a press on the
+// circle marks even with no move before it.
+TEST_F(ControllerTest, APressMarksOnlyWhereItsOwnPositionIsOnTheCurve) {
+  MoveTo(0.6f, -0.8f);
+  surface.calls.clear();
+  PressAt(0.0f, 0.0f);
+  EXPECT_TRUE(surface.Only(Op::Circle).empty());
+  MoveTo(1.5f, 1.5f);
+  PressAt(0.0f, -1.0f);
+  EXPECT_EQ(surface.Only(Op::Circle).size(), 1u);
+}
+
+TEST_F(ControllerTest, ClickingTheCurveAlreadyChosenKeepsTheGraph) {
+  MoveTo(0.6f, -0.8f);
+  PressAt(0.6f, -0.8f);
+  surface.calls.clear();
+  window.events.clear();
+  controller.FuncOptionClick(0);
+  EXPECT_TRUE(surface.calls.empty());
+  EXPECT_TRUE(window.events.empty());
+  controller.FuncOptionClick(3);
+  EXPECT_EQ(surface.calls.front().op, Op::Clear);
 }
 
 }  // namespace

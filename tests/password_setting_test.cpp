@@ -50,6 +50,7 @@ TEST_F(PasswordSettingTest, RightEntryMatchesAndOthersDoNot) {
   EXPECT_TRUE(setting.Matches("6.28"));
   for (const std::string_view wrong : {"6.29", "", " 6.28", "6.28 ", "６.２８", "6.2"})
     EXPECT_FALSE(setting.Matches(wrong)) << wrong;
+  EXPECT_EQ(setting.Fault(), "");
   EXPECT_EQ(log.str(), "");
 }
 
@@ -93,6 +94,7 @@ TEST_P(BrokenSettingTest, MatchesNothingAndSaysWhyOnce) {
   PasswordSetting setting(PasswordSearchOrder(dir / "etc", dir / "share"), log);
   EXPECT_FALSE(setting.Matches(""));
   EXPECT_FALSE(setting.Matches("6.28"));
+  EXPECT_NE(setting.Fault().find(c.reason), std::string::npos) << setting.Fault();
   const std::string said = log.str();
   EXPECT_NE(said.find(c.reason), std::string::npos) << said;
   EXPECT_EQ(said.find('\n'), said.size() - 1) << "said once: " << said;

@@ -57,5 +57,33 @@ INSTANTIATE_TEST_SUITE_P(Entries, ShowGraphTest,
                                            EntryCase{"full_width_digits", "６.２８", false}),
                          [](const auto& test) { return std::string(test.param.name); });
 
+class BrokenSetting final : public PasswordCheck {
+ public:
+  bool Matches(std::string_view) override { return false; }
+  std::string Fault() override { return "/etc/mirelka/show-graph-password: Permission denied"; }
+};
+
+// The teacher is told why, and how to mend it, instead of a beep that explains nothing.
+TEST(ShowGraphCommand, SaysOnScreenWhyASettingThatCannotBeUsedTracesNothing) {
+  RecordingWindow window;
+  RecordingSurface surface;
+  ExplorerController controller(window, surface);
+  BrokenSetting password;
+  ShowGraphCommand command(window, controller, password);
+  controller.Load();
+  surface.calls.clear();
+  window.events.clear();
+
+  command.Command2Click();
+
+  EXPECT_EQ(window.events, (std::vector<std::string>{"notice"}));
+  ASSERT_EQ(window.notices.size(), 1u);
+  const std::string& notice = window.notices[0];
+  EXPECT_TRUE(notice.starts_with("パスワードの設定|")) << notice;
+  EXPECT_NE(notice.find("/etc/mirelka/show-graph-password: Permission denied"), std::string::npos) << notice;
+  EXPECT_NE(notice.find("sudo mirelka --set-password"), std::string::npos) << notice;
+  EXPECT_TRUE(surface.calls.empty());
+}
+
 }  // namespace
 }  // namespace mirelka

@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QInputDialog>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -429,6 +430,13 @@ std::string MainWindow::AskText(std::string_view title, std::string_view message
 }
 
 void MainWindow::Beep() { QApplication::beep(); }
+
+void MainWindow::ShowNotice(std::string_view title, std::string_view message) {
+  QMessageBox notice(QMessageBox::Warning, Text(title), Text(message), QMessageBox::Ok, this);
+  notice.setObjectName(QStringLiteral("Notice"));
+  notice.setPalette(palette());
+  notice.exec();
+}
 
 void MainWindow::EndProgram() { QCoreApplication::quit(); }
 

@@ -33,6 +33,7 @@ class MainWindow final : public QWidget, public ExplorerWindow, private QAccessi
   void PlayChime() override;
   std::string AskText(std::string_view title, std::string_view message) override;
   void Beep() override;
+  void ShowNotice(std::string_view title, std::string_view message) override;
   void EndProgram() override;
 
   // Shows what changed at once, rather than with the next frame.

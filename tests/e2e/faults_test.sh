@@ -73,7 +73,7 @@ for round in 1 2; do
   xdotool mousemove --window "$window" $(graph_pixel 1.5 1.5 2)  # off it
   sleep 0.3
 done
-for round in 1 2; do ask_password "6.28"; done
+for round in 1 2; do expect_setting_notice; done
 sleep 0.3
 screenshot "$window" "$shot"
 [[ $(count_colour "$shot" "0,0,250" "$graph_area") -eq 0 ]] || fail "a broken setting traced the curve"

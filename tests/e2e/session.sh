@@ -163,6 +163,18 @@ ask_password() {
   wait_for 5 gone || fail "the prompt stayed open"
 }
 
+# Clicks グラフ表示 where the setting cannot be used: a notice titled
+# パスワードの設定 must come up; it is closed with Return.
+expect_setting_notice() {
+  xdotool mousemove --window "$window" "${show_graph_button[@]}" click 1
+  find_notice() { notice=$(xdotool search --onlyvisible --name 'パスワードの設定' 2>/dev/null | head -n 1) && [[ -n $notice ]]; }
+  wait_for 5 find_notice || fail "no notice of the broken setting"
+  xdotool windowfocus --sync "$notice"
+  xdotool key Return
+  gone() { ! xdotool search --onlyvisible --name 'パスワードの設定' >/dev/null 2>&1; }
+  wait_for 5 gone || fail "the notice stayed open"
+}
+
 # Clicks 終　了 and checks that the program ends with status 0.
 end_with_exit_button() {
   xdotool mousemove --window "$window" "${exit_button[@]}" click 1

@@ -36,6 +36,10 @@ class RecordingWindow final : public ExplorerWindow {
     ++beeps;
     events.push_back("beep");
   }
+  void ShowNotice(std::string_view title, std::string_view message) override {
+    notices.emplace_back(std::string(title) + "|" + std::string(message));
+    events.push_back("notice");
+  }
   void EndProgram() override {
     ++ends;
     events.push_back("end");
@@ -50,6 +54,7 @@ class RecordingWindow final : public ExplorerWindow {
   std::map<int, Rgb> valueColors;
   std::vector<std::string> events;
   std::vector<std::string> prompts;
+  std::vector<std::string> notices;
   std::deque<std::string> answers;
   int chimes = 0;
   int beeps = 0;

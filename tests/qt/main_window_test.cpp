@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
@@ -319,6 +320,22 @@ TEST_F(MainWindowTest, RightPasswordTracesTheCurveInBlue) {
   EXPECT_GT(traced, 500);
   ShowGraph(QStringLiteral("6.28"), [](QInputDialog& dialog) { EXPECT_EQ(dialog.textValue(), ""); });
   EXPECT_EQ(CountOf(blue), traced) << "tracing again changes nothing";
+}
+
+TEST_F(MainWindowTest, ASettingThatCannotBeUsedIsExplainedOnScreenAndTracesNothing) {
+  password.fault = "/etc/mirelka/show-graph-password: Permission denied";
+  QString shown;
+  QTimer::singleShot(0, [&] {
+    auto* notice = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(notice, nullptr) << "no notice";
+    shown = notice->windowTitle() + "|" + notice->text();
+    notice->accept();
+  });
+  Find<QPushButton>("Command2")->click();
+  EXPECT_TRUE(shown.startsWith("パスワードの設定|")) << shown.toStdString();
+  EXPECT_TRUE(shown.contains("/etc/mirelka/show-graph-password: Permission denied")) << shown.toStdString();
+  EXPECT_TRUE(shown.contains("sudo mirelka --set-password")) << shown.toStdString();
+  EXPECT_EQ(CountOf(qRgb(0, 0, 250)), 0);
 }
 
 TEST_F(MainWindowTest, LongAndOddEntriesReachTheCheckWholeAndTraceNothing) {
