@@ -35,6 +35,10 @@ int ModifierBits(Qt::KeyboardModifiers keys) {
 GraphBox::GraphBox(QSize inner, QWidget* parent)
     : QFrame(parent), inner_(inner), pencil_(QPixmap(pencil_xpm), 14, 17) {
   setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  // The sunken border's lit sides would be white on a pale window and vanish.
+  QPalette edges = palette();
+  edges.setColor(QPalette::Light, edges.color(QPalette::Mid));
+  setPalette(edges);
   setLineWidth(borderWidth);
   setFixedSize(inner + QSize(2 * borderWidth, 2 * borderWidth));
   setMouseTracking(true);
@@ -127,7 +131,7 @@ void GraphBox::paintEvent(QPaintEvent* event) {
   const QRect dirty = event->rect().intersected(inner);
   const QRectF source(QPointF(dirty.topLeft() - inner.topLeft()) * dpr_, QSizeF(dirty.size()) * dpr_);
   painter.drawImage(QRectF(dirty), image_, source);
-  if (!hasFocus()) return;
+  if (!hasFocus() || !exploring_) return;
   // The focus frame over the border, and the probe as an overlay: neither is
   // part of the drawing.
   painter.setPen(QPen(palette().color(QPalette::Highlight), borderWidth));
@@ -151,9 +155,26 @@ PointerEvent GraphBox::ProbeEvent(int buttons, Qt::KeyboardModifiers keys) const
   return {buttons, ModifierBits(keys), static_cast<float>(user.x()), static_cast<float>(user.y())};
 }
 
+void GraphBox::Explore(bool exploring) {
+  if (exploring == exploring_) return;
+  exploring_ = exploring;
+  update();
+}
+
 void GraphBox::keyPressEvent(QKeyEvent* event) {
   const int step = event->modifiers() & Qt::ShiftModifier ? 10 : 1;
   QPoint to = probe_;
+  switch (event->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Home:
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter: Explore(true); break;
+    default: break;
+  }
   switch (event->key()) {
     case Qt::Key_Left: to.rx() -= step; break;
     case Qt::Key_Right: to.rx() += step; break;
@@ -177,8 +198,14 @@ void GraphBox::keyPressEvent(QKeyEvent* event) {
   if (listener_) listener_->PointerMove(ProbeEvent(0, event->modifiers()));
 }
 
+// The focus frame and the probe are the keyboard's: they show once the graph
+// is reached by Tab or a probe key is pressed, not when a click gives it the
+// focus, and they go as soon as the mouse moves over the graph. Leaving the
+// window and coming back keeps what was shown.
 void GraphBox::focusInEvent(QFocusEvent* event) {
   QFrame::focusInEvent(event);
+  if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason) exploring_ = true;
+  else if (event->reason() == Qt::MouseFocusReason) exploring_ = false;
   update();
 }
 
@@ -194,6 +221,7 @@ PointerEvent GraphBox::ToEvent(const QMouseEvent& event, Qt::MouseButtons button
 }
 
 void GraphBox::mouseMoveEvent(QMouseEvent* event) {
+  Explore(false);
   if (listener_) listener_->PointerMove(ToEvent(*event, event->buttons()));
 }
 

@@ -30,6 +30,8 @@ class GraphBox final : public QFrame, public GraphSurface {
 
   // The keyboard's probe point, in logical pixels of the drawing area.
   QPoint probe() const { return probe_; }
+  // Whether the keyboard explores: the probe and the focus frame show then.
+  bool exploring() const { return exploring_; }
 
   // The drawing in device pixels, as painted.
   const QImage& image() const { return image_; }
@@ -48,6 +50,7 @@ class GraphBox final : public QFrame, public GraphSurface {
 
  private:
   void AdoptDevicePixelRatio();
+  void Explore(bool exploring);
   // The image's pixels, for drawing on; detaches the image from any copy.
   PixelBuffer Pixels();
   void UpdateLogical(PixelRect area);
@@ -65,6 +68,7 @@ class GraphBox final : public QFrame, public GraphSurface {
   QCursor pencil_;
   PointerListener* listener_ = nullptr;
   QPoint probe_;
+  bool exploring_ = false;
 };
 
 }  // namespace mirelka

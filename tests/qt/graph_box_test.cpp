@@ -223,12 +223,19 @@ TEST_F(GraphBoxTest, KeysMoveTheProbeAndPressLikeThePointer) {
   EXPECT_EQ(box.probe(), QPoint(0, 215));
 }
 
-TEST_F(GraphBoxTest, ProbeAndFocusFrameShowOnlyOnScreenNotInTheDrawing) {
-  const QImage before = box.image();
-  box.show();
+// The graph has the focus and is told how it came, as the window would tell it.
+void FocusBy(GraphBox& box, Qt::FocusReason reason) {
   box.activateWindow();
   box.setFocus();
   QApplication::processEvents();
+  QFocusEvent in(QEvent::FocusIn, reason);
+  QApplication::sendEvent(&box, &in);
+}
+
+TEST_F(GraphBoxTest, ProbeAndFocusFrameShowOnlyOnScreenNotInTheDrawing) {
+  const QImage before = box.image();
+  box.show();
+  FocusBy(box, Qt::TabFocusReason);
   ASSERT_TRUE(box.hasFocus());
   const QImage painted = box.grab().toImage().convertToFormat(QImage::Format_RGB32);
   box.hide();
@@ -238,6 +245,39 @@ TEST_F(GraphBoxTest, ProbeAndFocusFrameShowOnlyOnScreenNotInTheDrawing) {
   EXPECT_EQ(before.pixel(probe - QPoint(border, border) * dpr), qRgb(0, 0, 0)) << "the axis lies under the probe";
   box.Clear();
   EXPECT_EQ(CountOf(qRgb(255, 0, 255)), 0);
+}
+
+// The probe and the focus frame are for the keyboard: a click that gives the
+// graph the focus shows neither, Tab or a probe key shows both, a mouse move
+// over the graph hides them again.
+TEST_F(GraphBoxTest, ProbeAndFocusFrameShowOnlyWhileTheKeyboardExplores) {
+  box.show();
+  const auto shown = [&] {
+    QApplication::processEvents();
+    const QImage painted = box.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    int magenta = 0;
+    for (int y = 0; y < painted.height(); ++y)
+      for (int x = 0; x < painted.width(); ++x) magenta += painted.pixel(x, y) == qRgb(255, 0, 255);
+    return magenta > 0;
+  };
+  const auto move = [&] {
+    const QPointF at(100, 100);
+    QMouseEvent event(QEvent::MouseMove, at, box.mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&box, &event);
+  };
+  FocusBy(box, Qt::MouseFocusReason);
+  ASSERT_TRUE(box.hasFocus());
+  EXPECT_FALSE(shown()) << "a click shows the keyboard's probe";
+  QKeyEvent right(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+  QApplication::sendEvent(&box, &right);
+  EXPECT_TRUE(shown()) << "an arrow key does not show the probe";
+  move();
+  EXPECT_FALSE(shown()) << "the mouse moved and the probe stayed";
+  FocusBy(box, Qt::ActiveWindowFocusReason);
+  EXPECT_FALSE(shown()) << "coming back to the window shows what was not shown";
+  FocusBy(box, Qt::TabFocusReason);
+  EXPECT_TRUE(shown()) << "Tab does not show the probe";
+  box.hide();
 }
 
 TEST_F(GraphBoxTest, PointerIsACrosshairOrThePencil) {

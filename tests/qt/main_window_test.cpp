@@ -135,6 +135,21 @@ TEST_F(MainWindowTest, OpensAtTheLayoutsPlaceAsFarAsTheScreenAllows) {
   }
 }
 
+// Each side of the graph box's border stands out from the window around it.
+TEST_F(MainWindowTest, TheGraphBoxShowsItsEdgeOnAllFourSides) {
+  GraphBox& box = window.graphBox();
+  const QImage shot = window.grab(box.geometry().adjusted(-1, -1, 1, 1)).toImage().convertToFormat(QImage::Format_RGB32);
+  const double dpr = shot.devicePixelRatio();
+  const int w = shot.width(), h = shot.height();
+  const int outside = qGray(shot.pixel(0, h / 2));
+  const auto contrast = [&](int x, int y) { return std::abs(qGray(shot.pixel(x, y)) - outside); };
+  const int in = static_cast<int>(dpr);  // the border's outer line, just inside the window's pixels
+  EXPECT_GT(contrast(w / 2, in), 40) << "top";
+  EXPECT_GT(contrast(in, h / 2), 40) << "left";
+  EXPECT_GT(contrast(w - 1 - in, h / 2), 40) << "right";
+  EXPECT_GT(contrast(w / 2, h - 1 - in), 40) << "bottom";
+}
+
 TEST_F(MainWindowTest, ControlsStandWhereTheLayoutPutsThem) {
   // Twips / 15 = logical pixels.
   EXPECT_EQ(window.graphBox().pos(), QPoint(8, 8));
