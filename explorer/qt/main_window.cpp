@@ -343,6 +343,21 @@ void MainWindow::FitReadouts() {
   }
 }
 
+// The layout's frames draw their caption across the top line; this style
+// draws it above, where the readouts would cross the line. Each captioned
+// frame's controls keep their places among themselves and move down together
+// to stand evenly between the line and the frame's foot.
+void MainWindow::PlaceBelowCaptions() {
+  for (QGroupBox* frame : readoutFrames_) {
+    const QList<QWidget*> children = frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    QRect content;
+    for (const QWidget* child : children) content |= child->geometry();
+    const QRect room = frame->contentsRect();
+    const int top = room.top() + std::max(0, (room.height() - content.height()) / 2);
+    for (QWidget* child : children) child->move(child->x(), child->y() + top - content.top());
+  }
+}
+
 void MainWindow::SetLabelText(TextLabel label, std::string_view utf8) {
   texts_[static_cast<int>(label)].assign(utf8);
   Changed();
@@ -403,6 +418,7 @@ void MainWindow::showEvent(QShowEvent* event) {
   if (std::exchange(started_, true)) return;
   QTimer::singleShot(0, this, [this] {
     for (std::size_t i = 0; i < readoutFrames_.size(); ++i) readoutFrames_[i]->setTitle(frameCaptions_[i]);
+    PlaceBelowCaptions();
     FitReadouts();
   });
   QTimer::singleShot(250, this, &MainWindow::LoadChime);

@@ -52,6 +52,7 @@ class MainWindow final : public QWidget, public ExplorerWindow, private QAccessi
  private:
   void Build();
   void FitReadouts();
+  void PlaceBelowCaptions();
   void Changed();
   void LoadChime();
   void DescribeReadouts();

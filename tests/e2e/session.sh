@@ -5,7 +5,7 @@
 # layout's twips divided by 15, inside the window's 8-pixel margin.
 graph_x=10 graph_y=10 graph_size=430  # the drawing area inside the box's border
 graph_area="$graph_x,$graph_y,$graph_size,$graph_size"
-value_box=("176,528,65,21" "384,528,65,21")  # exValue(0), exValue(1)
+value_box=("176,532,65,21" "384,532,65,21")  # exValue(0), exValue(1)
 show_graph_button=(618 428)
 exit_button=(604 536)
 # The centre of the left end of funcOption(i), by the buttons' tops in twips.

@@ -150,6 +150,22 @@ TEST_F(MainWindowTest, TheGraphBoxShowsItsEdgeOnAllFourSides) {
   EXPECT_GT(contrast(w / 2, h - 1 - in), 40) << "bottom";
 }
 
+// No control of a frame crosses its caption or its lines, and the captioned
+// frames' controls stand as far from the top line as from the foot.
+TEST_F(MainWindowTest, EveryControlLiesInsideItsFrameBelowTheCaption) {
+  for (const char* name : {"Frame1", "Frame2", "Frame3_0", "Frame3_1", "Frame4"}) {
+    const auto* frame = Find<QGroupBox>(name);
+    const QRect room = frame->contentsRect();
+    QRect content;
+    for (const QWidget* child : frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+      EXPECT_TRUE(room.contains(child->geometry())) << name << ": " << child->objectName().toStdString();
+      content |= child->geometry();
+    }
+    if (frame->title().isEmpty()) continue;
+    EXPECT_LE(std::abs((content.top() - room.top()) - (room.bottom() - content.bottom())), 1) << name;
+  }
+}
+
 TEST_F(MainWindowTest, ControlsStandWhereTheLayoutPutsThem) {
   // Twips / 15 = logical pixels.
   EXPECT_EQ(window.graphBox().pos(), QPoint(8, 8));
@@ -157,7 +173,8 @@ TEST_F(MainWindowTest, ControlsStandWhereTheLayoutPutsThem) {
   EXPECT_EQ(Find<QPushButton>("Command2")->geometry(), QRect(576, 416, 85, 25));
   EXPECT_EQ(Find<QPushButton>("Command1")->geometry(), QRect(544, 524, 121, 25));
   EXPECT_EQ(Find<QGroupBox>("Frame4")->geometry(), QRect(8, 508, 465, 53));
-  EXPECT_EQ(Find<QLabel>("exValue_1")->geometry(), QRect(376, 20, 65, 21));
+  // 20 in the layout, and 4 lower to stand evenly below the caption drawn above the line.
+  EXPECT_EQ(Find<QLabel>("exValue_1")->geometry(), QRect(376, 24, 65, 21));
   EXPECT_EQ(Find<QRadioButton>("funcOption9")->geometry(), QRect(40, 244, 161, 17));
 }
 
