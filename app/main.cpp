@@ -1,12 +1,13 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QLibraryInfo>
-#include <QTranslator>
 #include <QStyleFactory>
+#include <QTranslator>
 #include <filesystem>
 #include <iostream>
-#include <string_view>
+#include <optional>
 
 #include "app/password_dialogue.h"
 #include "explorer/password_setting.h"
@@ -24,14 +25,75 @@ std::filesystem::path DataDir() {
 
 const std::filesystem::path configDir = MIRELKA_CONFIG_DIR;
 
+int Refuse(const QString& why) {
+  std::cerr << "mirelka: " << why.toStdString() << "\nTry 'mirelka --help'.\n";
+  return 2;
+}
+
+// The command line, read before any window exists so that it needs no
+// display: the exit status when it says what to do instead of opening the
+// window, or nothing.
+std::optional<int> RunCommandLine(int argc, char* argv[]) {
+  QCoreApplication core(argc, argv);
+  QCoreApplication::setApplicationName(QStringLiteral("mirelka"));
+  QCoreApplication::setApplicationVersion(QStringLiteral(MIRELKA_VERSION));
+  QCommandLineParser parser;
+  parser.setApplicationDescription(
+      QStringLiteral("Explore the equations of plane curves with the mouse: pick a curve and hunt for it point by "
+                     "point."));
+  parser.addHelpOption();
+  parser.addVersionOption();
+  const QCommandLineOption setPassword(
+      QStringLiteral("set-password"),
+      QStringLiteral("Ask twice for a new show-graph password and write only its digest to FILE, by default the "
+                     "administrator's copy %1.")
+          .arg(QString::fromStdString((configDir / mirelka::passwordFileName).string())));
+  parser.addOption(setPassword);
+  parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("Where --set-password writes."),
+                               QStringLiteral("[--set-password [FILE]]"));
+  // Qt's own options (-platform xcb, -style fusion, ...) are passed on to it.
+  parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+  for (const char* name : {"platform", "platformpluginpath", "platformtheme", "plugin", "qmljsdebugger",
+                           "qwindowgeometry", "qwindowicon", "qwindowtitle", "session", "display", "geometry", "style",
+                           "stylesheet"}) {
+    QCommandLineOption qtOption(QString::fromLatin1(name), {}, QStringLiteral("value"));
+    qtOption.setFlags(QCommandLineOption::HiddenFromHelp);
+    parser.addOption(qtOption);
+  }
+  for (const char* name : {"reverse", "widgetcount"}) {
+    QCommandLineOption qtOption(QString::fromLatin1(name));
+    qtOption.setFlags(QCommandLineOption::HiddenFromHelp);
+    parser.addOption(qtOption);
+  }
+  if (!parser.parse(QCoreApplication::arguments())) return Refuse(parser.errorText());
+  if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all"))) {
+    std::cout << parser.helpText().toStdString();
+    return 0;
+  }
+  if (parser.isSet(QStringLiteral("version"))) {
+    std::cout << "mirelka " << MIRELKA_VERSION << '\n';
+    return 0;
+  }
+  const QStringList files = parser.positionalArguments();
+  if (!parser.isSet(setPassword)) {
+    if (!files.isEmpty()) return Refuse(QStringLiteral("unexpected argument: %1").arg(files.front()));
+    return std::nullopt;
+  }
+  if (files.size() > 1) return Refuse(QStringLiteral("--set-password takes one FILE at most"));
+  // A name that looks like an option is far likelier a mistyped one than a file.
+  if (!files.isEmpty() && files.front().startsWith(u'-'))
+    return Refuse(QStringLiteral("refusing to write to %1, which looks like an option; to mean a file, write ./%1")
+                      .arg(files.front()));
+  const std::filesystem::path target =
+      files.isEmpty() ? configDir / mirelka::passwordFileName : std::filesystem::path(files.front().toStdString());
+  return mirelka::SetPasswordDialogue(target, std::cin, std::cout, isatty(STDIN_FILENO) != 0);
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
   using namespace mirelka;
-  if (argc >= 2 && std::string_view(argv[1]) == "--set-password") {
-    const std::filesystem::path target = argc >= 3 ? argv[2] : configDir / passwordFileName;
-    return SetPasswordDialogue(target, std::cin, std::cout, isatty(STDIN_FILENO) != 0);
-  }
+  if (const std::optional<int> status = RunCommandLine(argc, argv)) return *status;
 
   QApplication app(argc, argv);
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));

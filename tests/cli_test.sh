@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# The command line, with no display at all: help and version print and end
+# well, a wrong option or argument ends badly and touches nothing, and
+# --set-password never takes an option for its file.
+set -euo pipefail
+program=$1
+version=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cd "$work"
+unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+expect() { # status, what the output holds ("" for anything), then the command line
+  local status=$1 holds=$2 out got
+  shift 2
+  got=0
+  out=$("$program" "$@" 2>&1 </dev/null) || got=$?
+  [[ $got -eq $status ]] || fail "mirelka $* ended with $got, not $status: $out"
+  [[ -z $holds || $out == *"$holds"* ]] || fail "mirelka $* said: $out"
+  echo "ok: mirelka $* ($got)"
+}
+
+expect 0 "--set-password" --help
+expect 0 "--set-password" -h
+expect 0 "mirelka $version" --version
+expect 2 "Unknown option 'bogus'" --bogus
+expect 2 "unexpected argument: stray" stray
+expect 0 "Usage:" --set-password --help
+expect 2 "looks like an option" --set-password -- -x
+expect 2 "Unknown option" --set-password -x
+expect 2 "one FILE at most" --set-password a b
+[[ -z $(ls -A) ]] || fail "a refused command line left files: $(ls -A)"
+
+out=$(printf '6.28\n6.28\n' | "$program" --set-password ./setting 2>&1) || fail "--set-password FILE failed: $out"
+grep -q '^showGraphPassword = \$argon2id\$' setting || fail "no digest written"
+echo "ok: mirelka --set-password ./setting"
