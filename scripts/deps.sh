@@ -1,20 +1,27 @@
 #!/usr/bin/env bash
-# Installs, from Debian's packages, whatever is missing to build, run and test Mirelka.
+# Installs, from Debian's packages, whatever is missing to build and run
+# Mirelka, and with --test also what its tests, benchmarks and package need.
 # Fast when everything is there: it asks dpkg first and calls apt-get only for what is missing.
+# Usage: scripts/deps.sh [--test]
 set -euo pipefail
 
+# Building and running the program.
 packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-qpa-plugins qt6-translations-l10n
   libsodium-dev libcanberra-dev libcanberra-pulse
   fonts-ipafont-gothic
-  libgtest-dev libgmock-dev libbenchmark-dev
+)
+# Testing, measuring and packaging it.
+test_packages=(
+  libgtest-dev libbenchmark-dev
   xvfb xdotool x11-utils imagemagick
   libxdamage-dev libxtst-dev
   pulseaudio pulseaudio-utils sox
   clang libclang-rt-14-dev
   dbus at-spi2-core python3 python3-pyatspi
 )
+if [[ ${1:-} == --test ]]; then packages+=("${test_packages[@]}"); fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -4,7 +4,7 @@
 # undefined-behaviour sanitizers.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-./scripts/deps.sh
+./scripts/deps.sh --test
 
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz --target readout_fuzz
