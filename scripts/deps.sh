@@ -14,6 +14,7 @@ packages=(
   pulseaudio pulseaudio-utils sox
   clang libclang-rt-14-dev
   dbus at-spi2-core python3 python3-pyatspi
+  qt6-svg-dev  # renders the scalable icon to the PNG sizes at build time
 )
 
 missing=()
