@@ -15,6 +15,8 @@ packages=(
   clang libclang-rt-14-dev
   dbus at-spi2-core python3 python3-pyatspi
   qt6-svg-dev  # renders the scalable icon to the PNG sizes at build time
+  appstream  # appstreamcli checks the software centre's metadata
+  desktop-file-utils  # desktop-file-validate checks the desktop entry
 )
 
 missing=()
