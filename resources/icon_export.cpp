@@ -1,23 +1,33 @@
 #include <QImage>
+#include <QPainter>
 #include <QString>
+#include <QSvgRenderer>
 #include <cstdio>
 
-#include "resources/mirelka.xpm"
-
-// Writes the window icon as PNG files for the desktop's icon theme:
-// icon_export OUT_DIR SIZE... writes OUT_DIR/SIZExSIZE.png for each size.
+// Renders the scalable icon as PNG files for the desktop's icon theme and the window:
+// icon_export ICON.svg OUT_DIR SIZE... writes OUT_DIR/SIZExSIZE.png for each size.
 int main(int argc, char* argv[]) {
-  if (argc < 3) {
-    std::fprintf(stderr, "usage: icon_export OUT_DIR SIZE...\n");
+  if (argc < 4) {
+    std::fprintf(stderr, "usage: icon_export ICON.svg OUT_DIR SIZE...\n");
     return 2;
   }
-  const QImage icon(mirelka_xpm);
-  for (int i = 2; i < argc; ++i) {
+  QSvgRenderer svg(QString::fromLocal8Bit(argv[1]));
+  if (!svg.isValid()) {
+    std::fprintf(stderr, "icon_export: cannot read %s\n", argv[1]);
+    return 1;
+  }
+  for (int i = 3; i < argc; ++i) {
     const int size = QString::fromLatin1(argv[i]).toInt();
-    // Whole multiples keep the drawn pixels sharp; other sizes are smoothed.
-    const auto mode = size % icon.width() == 0 ? Qt::FastTransformation : Qt::SmoothTransformation;
-    const QString file = QStringLiteral("%1/%2x%2.png").arg(QString::fromLocal8Bit(argv[1])).arg(size);
-    if (size <= 0 || !icon.scaled(size, size, Qt::IgnoreAspectRatio, mode).save(file)) {
+    const QString file = QStringLiteral("%1/%2x%2.png").arg(QString::fromLocal8Bit(argv[2])).arg(size);
+    QImage image;
+    if (size > 0) {
+      image = QImage(size, size, QImage::Format_ARGB32_Premultiplied);
+      image.fill(Qt::transparent);
+      QPainter painter(&image);
+      painter.setRenderHint(QPainter::Antialiasing);
+      svg.render(&painter);
+    }
+    if (image.isNull() || !image.save(file)) {
       std::fprintf(stderr, "icon_export: cannot write %s\n", qPrintable(file));
       return 1;
     }

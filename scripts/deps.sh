@@ -8,7 +8,7 @@ set -euo pipefail
 # Building and running the program.
 packages=(
   g++ cmake ninja-build pkg-config
-  qt6-base-dev qt6-qpa-plugins qt6-translations-l10n
+  qt6-base-dev qt6-qpa-plugins qt6-translations-l10n qt6-svg-dev
   libsodium-dev libcanberra-dev libcanberra-pulse
   fonts-ipafont-gothic
 )
@@ -20,6 +20,7 @@ test_packages=(
   pulseaudio pulseaudio-utils sox
   clang libclang-rt-14-dev
   dbus at-spi2-core python3 python3-pyatspi
+  appstream desktop-file-utils
 )
 if [[ ${1:-} == --test ]]; then packages+=("${test_packages[@]}"); fi
 

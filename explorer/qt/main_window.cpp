@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
+#include <QDirIterator>
 #include <QGroupBox>
 #include <QInputDialog>
 #include <QLabel>
@@ -20,7 +21,6 @@
 #include "explorer/qt/graph_box.h"
 #include "explorer/readout_speech.h"
 #include "explorer/widest_readouts.h"
-#include "resources/mirelka.xpm"
 
 namespace mirelka {
 namespace {
@@ -208,6 +208,13 @@ constexpr int innerHeightTwips = 7620 + 795 + 120;
 // Labels change at most this often; pointers report moves faster than screens show them.
 constexpr int frameMs = 16;
 
+// Every rendered size, so the desktop picks a sharp one for each place it shows the window.
+QIcon ProgramIcon() {
+  QIcon icon;
+  for (QDirIterator file(QStringLiteral(":/org.mirelka.Mirelka/icons")); file.hasNext();) icon.addFile(file.next());
+  return icon;
+}
+
 }  // namespace
 
 void MainWindow::InstallFontSubstitutes() {
@@ -223,7 +230,7 @@ MainWindow::MainWindow(const QString& chimeFile, PasswordCheck& password, QWidge
   // so it keeps the style's light palette whatever the desktop's theme.
   setPalette(style()->standardPalette());
   setWindowTitle(QStringLiteral("Mirelka"));
-  setWindowIcon(QIcon(QPixmap(mirelka_xpm)));
+  setWindowIcon(ProgramIcon());
   // Frame captions and buttons in the layout's font too, at its small size.
   setFont(LayoutFont(9.75, false));
   setFixedSize(Px(innerWidthTwips), Px(innerHeightTwips));

@@ -39,6 +39,16 @@ hints=$(xprop -id "$window" WM_NORMAL_HINTS)
 grep -q "minimum size: 685 by 569" <<<"$hints" && grep -q "maximum size: 685 by 569" <<<"$hints" ||
   fail "the window can be resized: $hints"
 
+echo "window: the icon at every size, and the class the desktop file names"
+# xprop cuts long properties short unless told their length.
+icons=$(xprop -len 16777216 -id "$window" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | tr '\n' ' ')
+for side in 16 32 48 256; do
+  grep -q "($side x $side)" <<<"$icons" || fail "no ${side}x$side window icon: $icons"
+done
+desktop_class=$(sed -n 's/^StartupWMClass=//p' "$(dirname "$0")/../../resources/org.mirelka.Mirelka.desktop")
+wm_class=$(xprop -id "$window" WM_CLASS)
+[[ $wm_class == *", \"$desktop_class\"" ]] || fail "WM_CLASS is $wm_class, the desktop file says $desktop_class"
+
 echo "start-up: green values, axes, nothing drawn"
 wait_for 5 has_colour "0,192,0" "$value0" 20 || fail "the left value is not green at start"
 has_colour "0,0,0" "$graph" 800 || fail "no axes"
@@ -63,7 +73,7 @@ wait_for 5 has_colour "255,0,0" "$graph" 4 || fail "no red mark"
 echo "off the curve: pale green"
 move_to 1.5 1.5 2
 wait_for 5 has_colour "120,200,120" "$value0" 20 || fail "the left value did not turn pale green"
-lacks_colour "255,255,0" "$value0" || { cp "$shot" /tmp/yellow-left.ppm; fail "yellow left on the left value: $(count_colour "$shot" "255,255,0" "$value0")"; }
+lacks_colour "255,255,0" "$value0" || fail "yellow left on the left value: $(count_colour "$shot" "255,255,0" "$value0")"
 
 echo "a wrong password traces nothing"
 ask_password "6.29"

@@ -420,5 +420,22 @@ TEST_F(MainWindowTest, EndsThroughTheExitButtonAndTheCloseBox) {
   }
 }
 
+// Desktops take the size they show best from the window's icon; a lone
+// small picture would be stretched blurry in a task switcher.
+TEST_F(MainWindowTest, OffersTheIconAtEverySizeTheDesktopAsksFor) {
+  const QIcon icon = window.windowIcon();
+  const QList<QSize> sizes = icon.availableSizes();
+  for (const int side : {16, 32, 48, 256}) {
+    EXPECT_TRUE(sizes.contains(QSize(side, side))) << side << " px";
+    EXPECT_EQ(icon.pixmap(QSize(side, side), 1.0).size(), QSize(side, side)) << side << " px";
+  }
+  // The double cone itself: a red rim on top, green below, clear corners.
+  const QImage large = icon.pixmap(QSize(256, 256), 1.0).toImage();
+  const QColor rim = large.pixelColor(128, 36), lower = large.pixelColor(128, 200);
+  EXPECT_GT(rim.red(), 2 * rim.green()) << rim.name().toStdString();
+  EXPECT_GT(lower.green(), 2 * lower.red()) << lower.name().toStdString();
+  EXPECT_EQ(large.pixelColor(2, 2).alpha(), 0);
+}
+
 }  // namespace
 }  // namespace mirelka
