@@ -14,6 +14,10 @@ packages=(
   pulseaudio pulseaudio-utils sox
   clang libclang-rt-14-dev
   dbus at-spi2-core python3 python3-pyatspi
+  build-essential  # scripts/package.sh: dpkg-buildpackage insists on it
+  debhelper  # scripts/package.sh: builds the Debian package
+  lintian  # scripts/package.sh: checks the package
+  mandoc  # scripts/package.sh: checks the manual page
 )
 
 missing=()
