@@ -21,6 +21,7 @@ test_packages=(
   clang libclang-rt-14-dev
   dbus at-spi2-core python3 python3-pyatspi
   appstream desktop-file-utils
+  build-essential debhelper lintian mandoc
 )
 if [[ ${1:-} == --test ]]; then packages+=("${test_packages[@]}"); fi
 

@@ -19,3 +19,4 @@ ctest --preset asan
 cmake --preset default
 cmake --build --preset default
 ctest --preset default
+./scripts/package.sh

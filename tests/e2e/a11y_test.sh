@@ -6,6 +6,8 @@ set -euo pipefail
 program=$1
 here=$(dirname "$0")
 source "$here/session.sh"
+require dbus-daemon dbus-send /usr/libexec/at-spi-bus-launcher
+/usr/bin/python3 -c 'import pyatspi' 2>/dev/null || skip "python3-pyatspi is not installed"
 start_xvfb
 start_pulse
 

@@ -9,6 +9,8 @@ program=$1
 probe=$2
 wav=$3
 source "$(dirname "$0")/session.sh"
+# The window's faults come last; they need a display, so that is checked first.
+require_display
 once() { # file text
   [[ $(grep -c -F "$2" "$1") -eq 1 ]] || { cat "$1" >&2; fail "expected \"$2\" once in $(basename "$1")"; }
 }

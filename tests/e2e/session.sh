@@ -18,6 +18,13 @@ graph_pixel() { # x y s
     'BEGIN { printf "%d %d", ox + int((x + 1.1*s) / (2.2*s) * n), oy + int((y + 1.1*s) / (2.2*s) * n) }'
 }
 
+# Without its tools a test is skipped (status 77, CTest's SKIP_RETURN_CODE):
+# neither passed nor failed.
+skip() { echo "SKIP: $*"; exit 77; }
+require() { local tool; for tool; do command -v "$tool" >/dev/null || skip "$tool is not installed"; done; }
+require_display() { require Xvfb xdotool xprop import convert; }
+require_sound() { require pulseaudio pactl parec sox python3; }
+
 session_dir=$(mktemp -d "${TMPDIR:-/tmp}/mirelka-test.XXXXXX")
 session_pids=()
 
@@ -40,6 +47,7 @@ trap session_end EXIT
 # A PulseAudio server of our own whose only sink, "test", plays into nothing;
 # its monitor records what was played.
 start_pulse() {
+  require_sound
   export XDG_RUNTIME_DIR=$session_dir/runtime HOME=$session_dir/home
   mkdir -p -m 700 "$XDG_RUNTIME_DIR" "$HOME"
   pulseaudio --daemonize=yes --exit-idle-time=-1 -n \
@@ -95,6 +103,7 @@ PY
 
 # An X server of our own; it picks a free display number itself.
 start_xvfb() {
+  require_display
   Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$session_dir/display" >"$session_dir/xvfb.log" 2>&1 &
   session_pids+=("$!")
   has_display() { [[ -s $session_dir/display ]]; }
