@@ -1,6 +1,7 @@
 #include "explorer/explorer_controller.h"
 
 #include "curves/curve_tracing.h"
+#include "explorer/closeness.h"
 #include "graph/graph_view.h"
 
 namespace mirelka {
@@ -46,6 +47,17 @@ void ExplorerController::PointerMove(const PointerEvent& event) {
   const PointerReadout readout = ReadPointer(curveIndex_, event.x, event.y);
   for (int i = 0; i < 6; ++i) window_.SetLabelText(Position1(i), readout.positionTexts[i]);
   EvaluateAtPointer(readout);
+  if (toneOn_ && onCurve_ == 0) window_.PlayTick(ClosenessStep(curveIndex_, readout.L, readout.R), event.probe);
+}
+
+// Off at start, so the program is as designed until a learner asks for the tone.
+void ExplorerController::ToggleTone() {
+  if (!toneOn_ && !window_.OfferTone()) {
+    window_.Announce("closeness tone not available: no sound can play");
+    return;
+  }
+  toneOn_ = !toneOn_;
+  window_.Announce(toneOn_ ? "closeness tone on" : "closeness tone off");
 }
 
 void ExplorerController::EvaluateAtPointer(const PointerReadout& readout) {

@@ -20,6 +20,7 @@ class ExplorerController final : public PointerListener {
   void FuncOptionClick(std::int16_t index);
   void PointerMove(const PointerEvent& event) override;
   void PointerPress(const PointerEvent& event) override;
+  void ToggleTone() override;
   void Command1Click();
   // Traces the selected curve over what the graph shows.
   void DrawFunctionGraph();
@@ -27,6 +28,7 @@ class ExplorerController final : public PointerListener {
   std::int16_t curveIndex() const { return curveIndex_; }
   std::int16_t onCurve() const { return onCurve_; }
   std::int16_t chimePlayed() const { return chimePlayed_; }
+  bool toneOn() const { return toneOn_; }
   Rgb markColor() const { return markColor_; }
   Rgb curveColor() const { return curveColor_; }
   Rgb hitColor() const { return hitColor_; }
@@ -46,6 +48,7 @@ class ExplorerController final : public PointerListener {
   std::array<double, curveCount> hitTolerance_{};
   std::int16_t onCurve_ = 0;
   std::int16_t chimePlayed_ = 0;
+  bool toneOn_ = false;
   Rgb markColor_;
   Rgb curveColor_;
   Rgb hitColor_;

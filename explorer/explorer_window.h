@@ -29,6 +29,13 @@ class ExplorerWindow {
   virtual void SetValueColor(int index, Rgb colour) = 0;
   // Starts the chime and returns at once.
   virtual void PlayChime() = 0;
+  // Whether the closeness tone's ticks can sound at all.
+  virtual bool OfferTone() = 0;
+  // Starts the tick of a closeness step (1 far to 12 near), cutting short the
+  // last; a probe step always sounds, pointer moves at most about 12 times a second.
+  virtual void PlayTick(int step, bool probeStep) = 0;
+  // Says something through the screen reader.
+  virtual void Announce(std::string_view text) = 0;
   // A modal prompt with a masked one-line entry; the empty text when cancelled.
   virtual std::string AskText(std::string_view title, std::string_view message) = 0;
   virtual void Beep() = 0;

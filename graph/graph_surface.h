@@ -33,6 +33,7 @@ struct PointerEvent {
   int shift = 0;
   float x = 0;
   float y = 0;
+  bool probe = false;  // the keyboard's probe rather than the mouse
 };
 
 class PointerListener {
@@ -40,6 +41,8 @@ class PointerListener {
   virtual ~PointerListener() = default;
   virtual void PointerMove(const PointerEvent& event) = 0;
   virtual void PointerPress(const PointerEvent& event) = 0;
+  // The key on the graph that turns the closeness tone on and off.
+  virtual void ToggleTone() {}
 };
 
 // The drawing operations of the graph area. What is drawn persists until Clear.

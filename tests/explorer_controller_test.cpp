@@ -170,5 +170,38 @@ TEST_F(ControllerTest, ClickingTheCurveAlreadyChosenKeepsTheGraph) {
   EXPECT_EQ(surface.calls.front().op, Op::Clear);
 }
 
+// The closeness tone: off at start; once on, every move off the curve ticks
+// at its step, higher as the pointer nears the circle, and on the curve the
+// chime sounds instead of a tick.
+TEST_F(ControllerTest, TheClosenessToneTicksNearerHigherAndGivesWayToTheChime) {
+  MoveTo(0.1f, 0.0f);
+  EXPECT_TRUE(window.ticks.empty()) << "ticks before the tone was asked for";
+  controller.ToggleTone();
+  EXPECT_EQ(window.announced.back(), "closeness tone on");
+  for (const float x : {0.1f, 0.8f, 0.95f, 0.985f}) MoveTo(x, 0.0f);
+  ASSERT_EQ(window.ticks.size(), 4u);
+  for (std::size_t i = 1; i < window.ticks.size(); ++i) EXPECT_GT(window.ticks[i], window.ticks[i - 1]) << i;
+  const int chimes = window.chimes;
+  window.events.clear();
+  MoveTo(1.0f, 0.0f);  // on the circle
+  EXPECT_EQ(window.chimes, chimes + 1);
+  EXPECT_EQ(window.ticks.size(), 4u) << "a tick on the curve";
+  controller.PointerMove({0, 0, 0.5f, 0.0f, true});
+  EXPECT_EQ(window.events.back(), "tick " + std::to_string(window.ticks.back()) + " probe");
+  controller.ToggleTone();
+  EXPECT_EQ(window.announced.back(), "closeness tone off");
+  MoveTo(0.3f, 0.0f);
+  EXPECT_EQ(window.ticks.size(), 5u);
+}
+
+TEST_F(ControllerTest, WhereNoSoundCanPlayTheToneIsNotOfferedAndSaysSo) {
+  window.toneOffered = false;
+  controller.ToggleTone();
+  EXPECT_FALSE(controller.toneOn());
+  EXPECT_EQ(window.announced.back(), "closeness tone not available: no sound can play");
+  MoveTo(0.5f, 0.0f);
+  EXPECT_TRUE(window.ticks.empty());
+}
+
 }  // namespace
 }  // namespace mirelka

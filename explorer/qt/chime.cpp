@@ -3,6 +3,7 @@
 #include <canberra.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <cstdio>
 
@@ -12,6 +13,10 @@ namespace {
 
 constexpr const char* eventId = "mirelka-chime";
 constexpr std::uint32_t playId = 1;
+constexpr std::uint32_t tickId = 2;
+constexpr int tickCount = 12;
+
+QByteArray TickEventId(int step) { return QStringLiteral("mirelka-tick-%1").arg(step, 2, 10, QChar(u'0')).toLatin1(); }
 // Far above any chime; a file larger than this is not one, and reading it would stall the window.
 constexpr qint64 maxChimeBytes = 4 << 20;
 
@@ -56,7 +61,36 @@ int Chime::Open() {
   // the library cannot take is reported by the play.
   if (Unreadable(file_).isEmpty())
     ca_context_cache(context_, CA_PROP_EVENT_ID, eventId, CA_PROP_MEDIA_FILENAME, fileName_.constData(), nullptr);
+  for (int step = 1; step <= tickCount; ++step)
+    if (const QString tick = TickFile(step); Unreadable(tick).isEmpty())
+      ca_context_cache(context_, CA_PROP_EVENT_ID, TickEventId(step).constData(), CA_PROP_MEDIA_FILENAME,
+                       tick.toLocal8Bit().constData(), nullptr);
   return CA_SUCCESS;
+}
+
+// The ticks lie beside the chime.
+QString Chime::TickFile(int step) const {
+  return QFileInfo(file_).absoluteDir().filePath(QStringLiteral("tick-%1.wav").arg(step, 2, 10, QChar(u'0')));
+}
+
+bool Chime::HasTicks() {
+  for (int step = 1; step <= tickCount; ++step)
+    if (!Unreadable(TickFile(step)).isEmpty()) return false;
+  return context_ || Open() == CA_SUCCESS;
+}
+
+void Chime::Tick(int step) {
+  if (step < 1 || step > tickCount || !Unreadable(TickFile(step)).isEmpty()) return;
+  if (context_ && StartTick(step) == CA_SUCCESS) return;
+  // As for the chime: the server may have gone and come back.
+  Close();
+  if (Open() == CA_SUCCESS && StartTick(step) != CA_SUCCESS) Close();
+}
+
+int Chime::StartTick(int step) {
+  ca_context_cancel(context_, tickId);
+  return ca_context_play(context_, tickId, CA_PROP_EVENT_ID, TickEventId(step).constData(), CA_PROP_MEDIA_FILENAME,
+                         TickFile(step).toLocal8Bit().constData(), nullptr);
 }
 
 void Chime::Close() {

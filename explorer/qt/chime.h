@@ -19,12 +19,20 @@ class Chime final : public QObject {
 
   // Starts the chime from its beginning, cutting short the one still sounding.
   void Play();
+  // Whether the closeness tone's ticks, beside the chime, can sound.
+  bool HasTicks();
+  // Starts the tick of a closeness step, 1 to 12, cutting short the last tick.
+  // A tick that cannot sound is silent: the tone is an extra, the beep is the chime's.
+  void Tick(int step);
 
  private:
   int Open();
   void Close();
   int Start();
+  int StartTick(int step);
   void Fail(const QString& why);
+
+  QString TickFile(int step) const;
 
   QString file_;
   QByteArray fileName_;

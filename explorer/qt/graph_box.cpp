@@ -152,7 +152,7 @@ QRect GraphBox::ProbeRect() const {
 PointerEvent GraphBox::ProbeEvent(int buttons, Qt::KeyboardModifiers keys) const {
   // The probe's pixel, as a pointer over it would report it.
   const QPointF user = ToUser(QPointF(probe_));
-  return {buttons, ModifierBits(keys), static_cast<float>(user.x()), static_cast<float>(user.y())};
+  return {buttons, ModifierBits(keys), static_cast<float>(user.x()), static_cast<float>(user.y()), true};
 }
 
 void GraphBox::Explore(bool exploring) {
@@ -185,6 +185,9 @@ void GraphBox::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
       if (listener_) listener_->PointerPress(ProbeEvent(button::left, event->modifiers()));
+      return;
+    case Qt::Key_T:
+      if (listener_) listener_->ToggleTone();
       return;
     default:
       QFrame::keyPressEvent(event);

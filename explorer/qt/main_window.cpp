@@ -436,6 +436,23 @@ void MainWindow::PlayChime() {
   chime_->Play();
 }
 
+bool MainWindow::OfferTone() {
+  LoadChime();
+  return chime_->HasTicks();
+}
+
+void MainWindow::PlayTick(int step, bool probeStep) {
+  // Pointer moves come far faster than ticks can be told apart.
+  if (!probeStep && sinceTick_.isValid() && sinceTick_.elapsed() < 1000 / 12) return;
+  sinceTick_.start();
+  LoadChime();
+  chime_->Tick(step);
+}
+
+// Said through the graph's description, which a screen reader follows; the
+// next readout replaces it.
+void MainWindow::Announce(std::string_view text) { graphBox_->setAccessibleDescription(Text(text)); }
+
 void MainWindow::LoadChime() {
   if (!chime_) chime_ = new Chime(chimeFile_, this);
 }

@@ -31,6 +31,9 @@ class MainWindow final : public QWidget, public ExplorerWindow, private QAccessi
   void SetLabelText(TextLabel label, std::string_view utf8) override;
   void SetValueColor(int index, Rgb colour) override;
   void PlayChime() override;
+  bool OfferTone() override;
+  void PlayTick(int step, bool probeStep) override;
+  void Announce(std::string_view text) override;
   std::string AskText(std::string_view title, std::string_view message) override;
   void Beep() override;
   void ShowNotice(std::string_view title, std::string_view message) override;
@@ -73,6 +76,7 @@ class MainWindow final : public QWidget, public ExplorerWindow, private QAccessi
   std::array<Rgb, 2> shownColors_{};
   QTimer frame_;
   QElapsedTimer sinceShown_;
+  QElapsedTimer sinceTick_;
   bool described_ = QAccessible::isActive();
   std::unique_ptr<ExplorerController> controller_;
   std::unique_ptr<ShowGraphCommand> showGraph_;

@@ -24,6 +24,15 @@ class RecordingWindow final : public ExplorerWindow {
     ++chimes;
     events.push_back("chime");
   }
+  bool OfferTone() override { return toneOffered; }
+  void PlayTick(int step, bool probeStep) override {
+    ticks.push_back(step);
+    events.push_back("tick " + std::to_string(step) + (probeStep ? " probe" : ""));
+  }
+  void Announce(std::string_view text) override {
+    announced.emplace_back(text);
+    events.push_back("announce " + std::string(text));
+  }
   std::string AskText(std::string_view title, std::string_view message) override {
     prompts.emplace_back(std::string(title) + "|" + std::string(message));
     events.push_back("ask");
@@ -55,6 +64,9 @@ class RecordingWindow final : public ExplorerWindow {
   std::vector<std::string> events;
   std::vector<std::string> prompts;
   std::vector<std::string> notices;
+  std::vector<int> ticks;
+  std::vector<std::string> announced;
+  bool toneOffered = true;
   std::deque<std::string> answers;
   int chimes = 0;
   int beeps = 0;

@@ -316,6 +316,14 @@ TEST_F(MainWindowTest, KeyboardFindsAndMarksAPointOfTheCurve) {
   EXPECT_EQ(Find<QGroupBox>("Frame4")->accessibleDescription().toStdString(), "left side 1.05, right side 1.00");
 }
 
+// T on the graph asks for the closeness tone; without its ticks (this window's
+// sounds are not there) it is not offered, and the screen reader is told.
+TEST_F(MainWindowTest, TheToneKeySaysWhenNoToneCanSound) {
+  driver.Key(Qt::Key_T);
+  EXPECT_FALSE(window.controller().toneOn());
+  EXPECT_EQ(window.graphBox().accessibleDescription().toStdString(), "closeness tone not available: no sound can play");
+}
+
 TEST_F(MainWindowTest, CurveButtonsReadTheirEquations) {
   EXPECT_EQ(Find<QRadioButton>("funcOption0")->accessibleName(), "x squared plus y squared equals 1");
   EXPECT_EQ(Find<QRadioButton>("funcOption12")->accessibleName(), "r equals sin of 4 thirds θ");
