@@ -18,9 +18,8 @@ namespace {
 // The program's data lies in ../share/mirelka beside its bin/, installed or in
 // the build tree alike.
 std::filesystem::path DataDir() {
-  std::error_code error;
-  const auto program = std::filesystem::read_symlink("/proc/self/exe", error);
-  return program.parent_path().parent_path() / MIRELKA_DATA_SUBDIR;
+  return std::filesystem::path(QCoreApplication::applicationDirPath().toStdString()).parent_path() /
+         MIRELKA_DATA_SUBDIR;
 }
 
 const std::filesystem::path configDir = MIRELKA_CONFIG_DIR;
@@ -86,7 +85,8 @@ std::optional<int> RunCommandLine(int argc, char* argv[]) {
                       .arg(files.front()));
   const std::filesystem::path target =
       files.isEmpty() ? configDir / mirelka::passwordFileName : std::filesystem::path(files.front().toStdString());
-  return mirelka::SetPasswordDialogue(target, std::cin, std::cout, isatty(STDIN_FILENO) != 0);
+  // Prompts and reasons on standard error, where they show even with the output sent elsewhere.
+  return mirelka::SetPasswordDialogue(target, std::cin, std::cerr, isatty(STDIN_FILENO) != 0);
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include <array>
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
+#include <iostream>
 #include <cstring>
 #include <istream>
 #include <ostream>
@@ -99,7 +101,13 @@ bool MakeFolders(const std::filesystem::path& folder, std::string& why) {
     if (why.empty()) why = folder.string() + ": " + std::strerror(errno);
     return false;
   }
-  if ((::mkdir(folder.c_str(), 0755) != 0 && errno != EEXIST) || ::chmod(folder.c_str(), 0755) != 0) {
+  if (::mkdir(folder.c_str(), 0755) != 0) {
+    if (errno == EEXIST) return true;  // made meanwhile by someone else, who chose its mode
+    why = folder.string() + ": " + std::strerror(errno);
+    return false;
+  }
+  // Only a folder made here is given its mode, which the umask may have narrowed.
+  if (::chmod(folder.c_str(), 0755) != 0) {
     why = folder.string() + ": " + std::strerror(errno);
     return false;
   }
@@ -109,8 +117,10 @@ bool MakeFolders(const std::filesystem::path& folder, std::string& why) {
 }  // namespace
 
 int SetPasswordDialogue(const std::filesystem::path& file, std::istream& in, std::ostream& out, bool hideInput) {
-  // What is typed must not end up in a core file.
+  // What is typed must not end up in a core file, nor stay behind in the
+  // standard input's buffer, which nothing wipes.
   ::prctl(PR_SET_DUMPABLE, 0);
+  if (&in == &std::cin) std::setvbuf(stdin, nullptr, _IONBF, 0);
   const rlimit noCore{0, 0};
   ::setrlimit(RLIMIT_CORE, &noCore);
 

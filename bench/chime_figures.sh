@@ -40,6 +40,7 @@
 # Timings are noisy on a busy machine; run it more than once.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+./scripts/deps.sh --test
 if [[ $# -ge 1 ]]; then
   bin=$(cd "$1" && pwd)
 else
@@ -203,5 +204,6 @@ closure() {
 mapfile -t runtime < <(packages_of "$bin/mirelka")
 closure "${runtime[@]}" >"$session_dir/program.deps"
 closure libqt6widgets6 >"$session_dir/widgets.deps"
+[[ -s $session_dir/program.deps && -s $session_dir/widgets.deps ]] || { echo "no package lists from apt-cache" >&2; exit 1; }
 extra=$(comm -23 "$session_dir/program.deps" "$session_dir/widgets.deps")
 echo "packages beyond Qt Widgets: $(grep -c . <<<"$extra" || true): $(tr '\n' ' ' <<<"$extra")"

@@ -154,6 +154,8 @@ int main(int argc, char* argv[]) {
   }
   const int singles = std::atoi(argv[1]);
   const int bursts = std::atoi(argv[2]);
+  // A program that never shows its window must not hold the whole comparison.
+  alarm(600);
   Display* display = XOpenDisplay(nullptr);
   if (!display) {
     std::fprintf(stderr, "x_latency: no display\n");

@@ -8,7 +8,8 @@
 #include <cerrno>
 #include <charconv>
 #include <cstring>
-#include <fstream>
+#include <algorithm>
+#include <sstream>
 #include <ostream>
 #include <string>
 #include <system_error>
@@ -60,7 +61,8 @@ std::string DigestFault(std::string_view digest) {
   const auto dollar = rest.find('$');
   if (dollar == std::string_view::npos || !IsBase64(rest.substr(0, dollar)) || !IsBase64(rest.substr(dollar + 1)))
     return notADigest;
-  if (memory > largestMemoryKib || passes == 0 || memory * passes > largestMemoryPasses || lanes != 1)
+  if (memory > largestMemoryKib || passes == 0 || passes > largestMemoryPasses / std::max<std::uint64_t>(memory, 1) ||
+      lanes != 1)
     return "asks for more than a check may cost (at most 256 MiB and 3 passes over it)";
   return {};
 }
@@ -82,21 +84,39 @@ std::vector<std::filesystem::path> PasswordSearchOrder(const std::filesystem::pa
 }
 
 std::optional<std::string> ReadPasswordDigest(const std::filesystem::path& file, std::string& why) {
-  std::error_code error;
-  const auto size = std::filesystem::file_size(file, error);
-  if (error) {
-    why = file.string() + ": " + error.message();
+  // One descriptor for the checks and the reading, so what is checked is what
+  // is read; never blocking, so a pipe put in its place cannot hold the window.
+  const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+  if (fd < 0) {
+    why = file.string() + ": " + Reason(errno);
     return std::nullopt;
   }
-  if (size > largestSettingsFile) {
+  struct stat status {};
+  std::string contents;
+  const bool regular = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
+  if (regular) {
+    char buffer[4096];
+    for (ssize_t n; contents.size() <= largestSettingsFile && (n = ::read(fd, buffer, sizeof buffer)) != 0;) {
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) break;
+      contents.append(buffer, static_cast<std::size_t>(n));
+    }
+  }
+  const int readError = errno;
+  ::close(fd);
+  if (!regular) {
+    why = file.string() + ": " + (S_ISDIR(status.st_mode) ? Reason(EISDIR) : std::string("not a regular file"));
+    return std::nullopt;
+  }
+  if (contents.size() > largestSettingsFile) {
     why = file.string() + ": too large for a settings file";
     return std::nullopt;
   }
-  std::ifstream stream(file);
-  if (!stream) {
-    why = file.string() + ": cannot be read";
+  if (readError != 0 && contents.empty() && status.st_size > 0) {
+    why = file.string() + ": " + Reason(readError);
     return std::nullopt;
   }
+  std::istringstream stream(contents);
   std::string line;
   while (std::getline(stream, line)) {
     const std::string_view text = Trim(line);
@@ -124,8 +144,9 @@ const std::optional<std::string>& PasswordSetting::Digest() {
   // be looked at may be the administrator's, and the default must not stand in for it.
   std::string why = "no settings file; looked for";
   for (const auto& file : searchOrder_) {
+    // A link is looked at, not followed: a dangling one is a broken copy, not a missing one.
     struct stat status {};
-    if (::stat(file.c_str(), &status) == 0) {
+    if (::lstat(file.c_str(), &status) == 0) {
       digest_ = ReadPasswordDigest(file, why);
       break;
     }
@@ -169,7 +190,10 @@ bool WritePasswordDigest(const std::filesystem::path& file, std::string_view pas
   // over the target: a failure never leaves half a file, and what is left is
   // ours. Every learner's program reads it, so it is readable by all.
   const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
-  std::string partial = (folder / ("." + file.filename().string() + ".XXXXXX")).string();
+  std::string hidden = file.filename().string();
+  hidden.insert(0, 1, '.');
+  hidden.append(".XXXXXX");
+  std::string partial = (folder / hidden).string();
   const int fd = ::mkostemp(partial.data(), O_CLOEXEC);
   if (fd < 0) {
     why = folder.string() + ": cannot write a new file there: " + Reason(errno);

@@ -18,7 +18,7 @@ int main(int argc, char* argv[]) {
   }
   for (int i = 3; i < argc; ++i) {
     const int size = QString::fromLatin1(argv[i]).toInt();
-    const QString file = QStringLiteral("%1/%2x%2.png").arg(QString::fromLocal8Bit(argv[2])).arg(size);
+    const QString file = QStringLiteral("%1/%2x%2.png").arg(QString::fromLocal8Bit(argv[2]), QString::number(size));
     QImage image;
     if (size > 0) {
       image = QImage(size, size, QImage::Format_ARGB32_Premultiplied);

@@ -25,11 +25,9 @@ namespace fs = std::filesystem;
 class PasswordDialogueTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = fs::temp_directory_path() /
-          ("mirelka-dialogue-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    std::string name = (fs::temp_directory_path() / "mirelka-dialogue-XXXXXX").string();
+    ASSERT_NE(mkdtemp(name.data()), nullptr);
+    dir = name;
   }
   void TearDown() override { fs::remove_all(dir); }
 
@@ -115,12 +113,17 @@ TEST_F(PasswordDialogueTest, GivesTheTerminalItsEchoBackWhenInterrupted) {
     }
     // Waits until the dialogue has turned echo off, then interrupts it.
     termios mode{};
-    for (int i = 0; i < 200; ++i) {
+    for (int i = 0; i < 1000; ++i) {
       tcgetattr(terminal, &mode);
       if (!(mode.c_lflag & ECHO)) break;
       usleep(10000);
     }
-    ASSERT_FALSE(mode.c_lflag & ECHO) << "echo never went off";
+    if (mode.c_lflag & ECHO) {
+      kill(child, SIGKILL);
+      waitpid(child, nullptr, 0);
+      close(terminal);
+      FAIL() << "echo never went off";
+    }
     kill(child, signal);
     int status = 0;
     waitpid(child, &status, 0);

@@ -19,10 +19,10 @@ using namespace std::string_view_literals;
 class PasswordSettingTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = fs::temp_directory_path() /
-          ("mirelka-password-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir);
+    std::string name = (fs::temp_directory_path() / "mirelka-password-XXXXXX").string();
+    ASSERT_NE(mkdtemp(name.data()), nullptr);
+    dir = name;
+    fs::permissions(dir, fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
     fs::create_directories(dir / "etc");
     fs::create_directories(dir / "share");
   }
@@ -111,7 +111,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "not an Argon2id digest"},
         BrokenCase{"argon2i", "showGraphPassword = $argon2i$v=19$m=4096,t=3,p=1$c2FsdHNhbHQ$aGFzaGhhc2g\n",
                    "not an Argon2id digest"},
-        BrokenCase{"truncated_digest", "showGraphPassword = $argon2id$v=19$m=65536,t=2,p=1$KPdO8Vsw\n", ""},
+        BrokenCase{"truncated_digest", "showGraphPassword = $argon2id$v=19$m=65536,t=2,p=1$KPdO8Vsw\n",
+                   "not an Argon2id digest"},
         BrokenCase{"binary", "\x01\x02\xff\xfe=\n\n", "has no showGraphPassword line"},
         BrokenCase{"nul_inside", "showGraphPassword = $argon2id$v=19$m=65536,t=2,p=1$KPdO8VswoEbyxTjF/esvgw$xq+mpq9lxBcapW"
                                  "\0ShGxaN+0UP5aZ8zpLPMCVsInG+jPw\n"sv,
@@ -145,6 +146,20 @@ TEST_F(PasswordSettingTest, AnAdministratorsCopyThatCannotBeLookedAtDoesNotReope
   EXPECT_NE(log.str().find("cannot be looked at: Not a directory"), std::string::npos) << log.str();
 }
 
+// A link to nowhere, or a pipe, in the administrator's place is a broken copy:
+// the default does not stand in, and nothing waits on the pipe.
+TEST_F(PasswordSettingTest, ADanglingLinkOrAPipeAsTheAdministratorsCopyDoesNotReopenTheDefault) {
+  SetDigest(Default(), "6.28");
+  fs::create_symlink(dir / "gone", Admin());
+  EXPECT_FALSE(Check("6.28"));
+  EXPECT_NE(log.str().find("No such file or directory"), std::string::npos) << log.str();
+  fs::remove(Admin());
+  ASSERT_EQ(mkfifo(Admin().c_str(), 0644), 0);
+  log.str({});
+  EXPECT_FALSE(Check("6.28"));
+  EXPECT_NE(log.str().find("not a regular file"), std::string::npos) << log.str();
+}
+
 // As a learner's program finds a copy that `sudo mirelka --set-password`
 // wrote under umask 077: a folder it may not enter.
 TEST_F(PasswordSettingTest, AnAdministratorsCopyInAFolderALearnerCannotEnterDoesNotReopenTheDefault) {
@@ -157,7 +172,7 @@ TEST_F(PasswordSettingTest, AnAdministratorsCopyInAFolderALearnerCannotEnterDoes
   if (child == 0) {
     std::error_code error;
     if (geteuid() != 0) fs::permissions(dir / "etc", fs::perms::none, error);
-    else if (setgid(65534) != 0 || setuid(65534) != 0) _exit(3);
+    else if (setgid(65534) != 0 || setuid(65534) != 0) _exit(3);  // root without the right to be another user
     std::ostringstream said;
     PasswordSetting setting(PasswordSearchOrder(dir / "etc", dir / "share"), said);
     const bool opened = setting.Matches("6.28");
@@ -167,6 +182,7 @@ TEST_F(PasswordSettingTest, AnAdministratorsCopyInAFolderALearnerCannotEnterDoes
   waitpid(child, &status, 0);
   fs::permissions(dir / "etc", fs::perms::owner_all);
   ASSERT_TRUE(WIFEXITED(status));
+  if (WEXITSTATUS(status) == 3) GTEST_SKIP() << "cannot become another user to be refused";
   EXPECT_EQ(WEXITSTATUS(status), 0) << "1: the default's password was taken; 2: the reason was not said";
 }
 

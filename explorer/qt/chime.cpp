@@ -31,6 +31,12 @@ QString Unreadable(const QString& file) {
   return {};
 }
 
+// Errors that say the connection to the sound server is gone, rather than
+// that this sound cannot play; only these are worth a new connection.
+bool LostConnection(int error) {
+  return error == CA_ERROR_STATE || error == CA_ERROR_DISCONNECTED || error == CA_ERROR_IO;
+}
+
 QString Reason(int error) {
   return QStringLiteral("the sound library says \"%1\"").arg(QString::fromUtf8(ca_strerror(error)));
 }
@@ -81,16 +87,18 @@ bool Chime::HasTicks() {
 
 void Chime::Tick(int step) {
   if (step < 1 || step > tickCount || !Unreadable(TickFile(step)).isEmpty()) return;
-  if (context_ && StartTick(step) == CA_SUCCESS) return;
+  const int error = context_ ? StartTick(step) : CA_ERROR_STATE;
+  if (!LostConnection(error)) return;
   // As for the chime: the server may have gone and come back.
   Close();
-  if (Open() == CA_SUCCESS && StartTick(step) != CA_SUCCESS) Close();
+  if (Open() == CA_SUCCESS) StartTick(step);
 }
 
 int Chime::StartTick(int step) {
   ca_context_cancel(context_, tickId);
   return ca_context_play(context_, tickId, CA_PROP_EVENT_ID, TickEventId(step).constData(), CA_PROP_MEDIA_FILENAME,
-                         TickFile(step).toLocal8Bit().constData(), nullptr);
+                         TickFile(step).toLocal8Bit().constData(), CA_PROP_CANBERRA_CACHE_CONTROL, "permanent",
+                         nullptr);
 }
 
 void Chime::Close() {
@@ -109,23 +117,21 @@ void Chime::Fail(const QString& why) {
 void Chime::Play() {
   if (const QString why = Unreadable(file_); !why.isEmpty()) return Fail(why);
   int error = context_ ? Start() : CA_ERROR_STATE;
-  if (error != CA_SUCCESS) {
+  if (LostConnection(error)) {
     // The server may have gone, or gone and come back, since the context was made.
     Close();
     if (error = Open(); error != CA_SUCCESS)
       return Fail(QStringLiteral("no sound server or audio device answers; ") + Reason(error));
     error = Start();
   }
-  if (error != CA_SUCCESS) {
-    Close();
-    Fail(Reason(error));
-  }
+  if (error != CA_SUCCESS) Fail(Reason(error));
 }
 
 int Chime::Start() {
   ca_context_cancel(context_, playId);
+  // Without the cache control the library streams the file anew for every play.
   return ca_context_play(context_, playId, CA_PROP_EVENT_ID, eventId, CA_PROP_MEDIA_FILENAME, fileName_.constData(),
-                         nullptr);
+                         CA_PROP_CANBERRA_CACHE_CONTROL, "permanent", nullptr);
 }
 
 }  // namespace mirelka

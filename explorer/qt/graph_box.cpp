@@ -169,10 +169,16 @@ void GraphBox::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Right:
     case Qt::Key_Up:
     case Qt::Key_Down:
-    case Qt::Key_Home:
+    case Qt::Key_Home: Explore(true); break;
     case Qt::Key_Space:
     case Qt::Key_Return:
-    case Qt::Key_Enter: Explore(true); break;
+    case Qt::Key_Enter:
+      // A press where the probe was not to be seen only shows it first.
+      if (!exploring_) {
+        Explore(true);
+        return;
+      }
+      break;
     default: break;
   }
   switch (event->key()) {

@@ -30,7 +30,7 @@ class GraphBox final : public QFrame, public GraphSurface {
 
   // The keyboard's probe point, in logical pixels of the drawing area.
   QPoint probe() const { return probe_; }
-  // Whether the keyboard explores: the probe and the focus frame show then.
+  // Whether the keyboard explores: the probe and the focus frame show then, while the graph has the focus.
   bool exploring() const { return exploring_; }
 
   // The drawing in device pixels, as painted.

@@ -381,7 +381,7 @@ void MainWindow::SetValueColor(int index, Rgb colour) {
 void MainWindow::Changed() {
   if (frame_.isActive()) return;
   const double since = sinceShown_.isValid() ? static_cast<double>(sinceShown_.nsecsElapsed()) / 1e6 : frameMs;
-  frame_.start(static_cast<int>(std::lround(std::max(0.0, frameMs - since))));
+  frame_.start(static_cast<int>(std::ceil(std::max(0.0, frameMs - since))));
 }
 
 void MainWindow::ShowChanges() {
@@ -466,7 +466,9 @@ std::string MainWindow::AskText(std::string_view title, std::string_view message
   dialog.setTextEchoMode(QLineEdit::Password);
   dialog.setTextValue({});
   if (dialog.exec() != QDialog::Accepted) return {};
-  return dialog.textValue().toStdString();
+  std::string entry = dialog.textValue().toStdString();
+  dialog.setTextValue({});  // the entry does not linger in the dialogue's field
+  return entry;
 }
 
 void MainWindow::Beep() { QApplication::beep(); }

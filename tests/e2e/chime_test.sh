@@ -31,10 +31,12 @@ stop_recording
 heard "$session_dir/two.raw" 2
 pactl list samples short | grep -q "mirelka-chime" || fail "the chime is not in the server's sample cache"
 
-echo "a play while the chime sounds starts it over"
+echo "a play while the chime sounds starts it over, from the cache"
 play; sleep 0.1; play; sleep 0.1
 inputs=$(pactl list sink-inputs short | wc -l)
 [[ $inputs -eq 1 ]] || fail "$inputs sounds at once"
+# The server plays a cached sample itself; a stream from the program would show its protocol as the driver.
+pactl list sink-inputs | grep -q "Driver: .*play-memblockq" || fail "the chime was streamed, not played from the cache"
 sleep 1
 
 echo "the server restarts: the next play is heard"

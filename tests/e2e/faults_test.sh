@@ -35,7 +35,8 @@ for name in no-server missing empty text not-really-riff fifo device huge; do
   chime=$session_dir/ding-$name.wav
   make_chime "$name" "$chime"
   server=()
-  [[ $name == no-server ]] && server=(env PULSE_SERVER="unix:$session_dir/no-server")
+  # The sound library would fall back to ALSA, which a desktop may have: only the server is tried.
+  [[ $name == no-server ]] && server=(env PULSE_SERVER="unix:$session_dir/no-server" CANBERRA_DRIVER=pulse)
   echo "chime: $name"
   printf '\n\n' | QT_QPA_PLATFORM=offscreen timeout 10 "${server[@]}" "$probe" "$chime" 2>"$session_dir/$name.log" ||
     fail "the probe failed or hung on the $name chime"
@@ -64,7 +65,7 @@ start_xvfb
 copy_program "$program"
 echo "RIFF not really" >"$app/share/mirelka/ding.wav"
 echo "showGraphPassword = 6.28" >"$app/share/mirelka/show-graph-password"
-start_program env PULSE_SERVER="unix:$session_dir/no-server" HOME=/dev/null/home XDG_CONFIG_HOME=/dev/null/config XDG_CACHE_HOME=/dev/null/cache \
+start_program env PULSE_SERVER="unix:$session_dir/no-server" CANBERRA_DRIVER=pulse HOME=/dev/null/home XDG_CONFIG_HOME=/dev/null/config XDG_CACHE_HOME=/dev/null/cache \
   "$app/bin/mirelka"
 wait_for_window
 shot=$session_dir/shot.ppm

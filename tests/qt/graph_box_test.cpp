@@ -265,9 +265,19 @@ TEST_F(GraphBoxTest, ProbeAndFocusFrameShowOnlyWhileTheKeyboardExplores) {
     QMouseEvent event(QEvent::MouseMove, at, box.mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(&box, &event);
   };
+  Recorded listener;
+  box.SetListener(&listener);
   FocusBy(box, Qt::MouseFocusReason);
   ASSERT_TRUE(box.hasFocus());
   EXPECT_FALSE(shown()) << "a click shows the keyboard's probe";
+  QKeyEvent space(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier);
+  QApplication::sendEvent(&box, &space);
+  EXPECT_TRUE(shown()) << "Space does not show the probe";
+  EXPECT_TRUE(listener.presses.empty()) << "pressed where nothing was to be seen";
+  QApplication::sendEvent(&box, &space);
+  EXPECT_EQ(listener.presses.size(), 1u);
+  move();
+  EXPECT_FALSE(shown()) << "the mouse moved and the probe stayed";
   QKeyEvent right(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
   QApplication::sendEvent(&box, &right);
   EXPECT_TRUE(shown()) << "an arrow key does not show the probe";
@@ -277,6 +287,7 @@ TEST_F(GraphBoxTest, ProbeAndFocusFrameShowOnlyWhileTheKeyboardExplores) {
   EXPECT_FALSE(shown()) << "coming back to the window shows what was not shown";
   FocusBy(box, Qt::TabFocusReason);
   EXPECT_TRUE(shown()) << "Tab does not show the probe";
+  box.SetListener(nullptr);
   box.hide();
 }
 
