@@ -1,5 +1,6 @@
 #include "explorer/qt/graph_box.h"
 
+#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -30,10 +31,20 @@ int ModifierBits(Qt::KeyboardModifiers keys) {
          (keys & Qt::AltModifier ? modifier::alt : 0);
 }
 
+// The graph is a chart to a screen reader: as a frame, which it is to Qt,
+// readers take it for a window of its own and drop what it says.
+QAccessibleInterface* GraphAccessible(const QString&, QObject* object) {
+  if (auto* box = dynamic_cast<GraphBox*>(object)) return new QAccessibleWidget(box, QAccessible::Chart);
+  return nullptr;
+}
+
 }  // namespace
 
 GraphBox::GraphBox(QSize inner, QWidget* parent)
     : QFrame(parent), inner_(inner), pencil_(QPixmap(pencil_xpm), 14, 17) {
+  // One factory for every graph box, installed with the first.
+  static const bool accessible = (QAccessible::installFactory(GraphAccessible), true);
+  (void)accessible;
   setFrameStyle(QFrame::Panel | QFrame::Sunken);
   // The sunken border's lit sides would be white on a pale window and vanish.
   QPalette edges = palette();
@@ -213,8 +224,13 @@ void GraphBox::keyPressEvent(QKeyEvent* event) {
 // window and coming back keeps what was shown.
 void GraphBox::focusInEvent(QFocusEvent* event) {
   QFrame::focusInEvent(event);
-  if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason) exploring_ = true;
-  else if (event->reason() == Qt::MouseFocusReason) exploring_ = false;
+  if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason) {
+    exploring_ = true;
+    // What is read out on arrival is where the probe is, not what the mouse left.
+    if (listener_) listener_->PointerMove(ProbeEvent(0, Qt::NoModifier));
+  } else if (event->reason() == Qt::MouseFocusReason) {
+    exploring_ = false;
+  }
   update();
 }
 

@@ -56,6 +56,7 @@ def main():
         return
     focused = graph.getState().contains(pyatspi.STATE_FOCUSED)
     print(f"graph.focused={focused}")
+    print(f"graph.role={graph.getRoleName()}")
     print(f"graph={graph.description}")
     for frame in ("直交座標", "極座標１", "極座標２", "式の値"):
         node = by_name(app, frame)

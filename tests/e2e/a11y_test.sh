@@ -42,6 +42,7 @@ sleep 0.5
 cat "$session_dir/read.txt"
 expect() { grep -qxF "$1" "$session_dir/read.txt" || fail "expected the line: $1"; }
 expect "graph.focused=True"
+expect "graph.role=chart"
 expect "直交座標=x 1.00, y 0.00"
 expect "極座標１=r 1.00, θ 0.00 π"
 expect "極座標２=r -1.00, θ 1.00 π"

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QMouseEvent>
 #include <cmath>
@@ -289,6 +290,23 @@ TEST_F(GraphBoxTest, ProbeAndFocusFrameShowOnlyWhileTheKeyboardExplores) {
   EXPECT_TRUE(shown()) << "Tab does not show the probe";
   box.SetListener(nullptr);
   box.hide();
+}
+
+// To a screen reader the graph is a chart, not a window of its own, and
+// reaching it by Tab reads out where the probe is.
+TEST_F(GraphBoxTest, IsAChartToAScreenReaderAndTabReadsTheProbe) {
+  QAccessibleInterface* graph = QAccessible::queryAccessibleInterface(&box);
+  ASSERT_NE(graph, nullptr);
+  EXPECT_EQ(graph->role(), QAccessible::Chart);
+  Recorded listener;
+  box.SetListener(&listener);
+  box.show();
+  FocusBy(box, Qt::TabFocusReason);
+  box.SetListener(nullptr);
+  box.hide();
+  ASSERT_FALSE(listener.moves.empty());
+  EXPECT_TRUE(listener.moves.back().probe);
+  EXPECT_NEAR(listener.moves.back().x, 0, 1e-6) << "the probe starts at the origin";
 }
 
 TEST_F(GraphBoxTest, PointerIsACrosshairOrThePencil) {
