@@ -14,6 +14,8 @@
 #include <thread>
 #include <vector>
 
+#include "x_launch.h"
+
 // x_latency SINGLES BURSTS PROGRAM [ARGS...]: starts PROGRAM under the current
 // X display and times how soon its window's pixels change after the pointer
 // moves, as the X server's DAMAGE extension reports it. Prints one line a sample:
@@ -166,27 +168,10 @@ int main(int argc, char* argv[]) {
     std::fprintf(stderr, "x_latency: no XTEST extension\n");
     return 1;
   }
-  const Window root = DefaultRootWindow(display);
-  XSelectInput(display, root, SubstructureNotifyMask);
-  XSync(display, False);
-
   const auto start = Clock::now();
-  const pid_t pid = fork();
-  if (pid == 0) {
-    execvp(argv[3], argv + 3);
-    _exit(127);
-  }
-
-  Window window = 0;
-  while (!window) {
-    XEvent event;
-    XNextEvent(display, &event);
-    if (event.type != MapNotify || event.xmap.override_redirect) continue;
-    XWindowAttributes attributes;
-    XGetWindowAttributes(display, event.xmap.window, &attributes);
-    if (attributes.width >= 100 && attributes.height >= 100) window = event.xmap.window;
-  }
-  XSelectInput(display, root, NoEventMask);
+  const Launched launched = LaunchAndWaitForWindow(display, argv + 3);
+  const pid_t pid = launched.pid;
+  const Window window = launched.window;
   Watch watch(display, window);
 
   // Settled: started a second ago, first painted, and the pointer over the window.

@@ -14,6 +14,8 @@
 #include <string>
 #include <thread>
 
+#include "x_launch.h"
+
 // x_watch MOVES PROGRAM [ARGS...]: starts PROGRAM under the current X display
 // and prints, on one line, milliseconds from start to its window being mapped
 // and to its first paint, its resident memory in KiB a second after start, and
@@ -89,32 +91,12 @@ int main(int argc, char* argv[]) {
     std::fprintf(stderr, "x_watch: no display\n");
     return 1;
   }
-  const Window root = DefaultRootWindow(display);
-  XSelectInput(display, root, SubstructureNotifyMask);
-  XSync(display, False);
-
   const auto start = Clock::now();
-  const pid_t pid = fork();
-  if (pid == 0) {
-    execvp(argv[2], argv + 2);
-    _exit(127);
-  }
-
-  Window window = 0;
-  int width = 0, height = 0;
-  double mapped = -1;
-  while (!window) {
-    XEvent event;
-    XNextEvent(display, &event);
-    if (event.type != MapNotify || event.xmap.override_redirect) continue;
-    XWindowAttributes attributes;
-    XGetWindowAttributes(display, event.xmap.window, &attributes);
-    if (attributes.width < 100 || attributes.height < 100) continue;
-    mapped = MsSince(start);
-    window = event.xmap.window;
-    width = attributes.width;
-    height = attributes.height;
-  }
+  const Launched launched = LaunchAndWaitForWindow(display, argv + 2);
+  const double mapped = MsSince(start);
+  const pid_t pid = launched.pid;
+  const Window window = launched.window;
+  const int width = launched.width, height = launched.height;
   double painted = -1;
   while (MsSince(start) < 5000) {
     if (Painted(display, window, width, height)) {

@@ -23,17 +23,25 @@ struct EntryCase {
   friend void PrintTo(const EntryCase& c, std::ostream* out) { *out << c.name; }
 };
 
+// The command over a loaded explorer, with what loading did forgotten.
+struct Explorer {
+  explicit Explorer(PasswordCheck& password) : command(window, controller, password) {
+    controller.Load();
+    surface.calls.clear();
+    window.events.clear();
+  }
+  RecordingWindow window;
+  RecordingSurface surface;
+  ExplorerController controller{window, surface};
+  ShowGraphCommand command;
+};
+
 class ShowGraphTest : public ::testing::TestWithParam<EntryCase> {};
 
 TEST_P(ShowGraphTest, TracesOnlyForTheWholePassword) {
-  RecordingWindow window;
-  RecordingSurface surface;
-  ExplorerController controller(window, surface);
   FixedPassword password;
-  ShowGraphCommand command(window, controller, password);
-  controller.Load();
-  surface.calls.clear();
-  window.events.clear();
+  Explorer explorer(password);
+  auto& [window, surface, controller, command] = explorer;
   if (GetParam().entry) window.answers.push_back(GetParam().entry);
 
   command.Command2Click();
@@ -65,14 +73,9 @@ class BrokenSetting final : public PasswordCheck {
 
 // The teacher is told why, and how to mend it, instead of a beep that explains nothing.
 TEST(ShowGraphCommand, SaysOnScreenWhyASettingThatCannotBeUsedTracesNothing) {
-  RecordingWindow window;
-  RecordingSurface surface;
-  ExplorerController controller(window, surface);
   BrokenSetting password;
-  ShowGraphCommand command(window, controller, password);
-  controller.Load();
-  surface.calls.clear();
-  window.events.clear();
+  Explorer explorer(password);
+  auto& [window, surface, controller, command] = explorer;
 
   command.Command2Click();
 

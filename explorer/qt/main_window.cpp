@@ -288,11 +288,11 @@ void MainWindow::Build() {
         break;
       }
       case Option: {
-        const CurveSpec& spec = curve(control.slot);
-        auto* option = new QRadioButton(Text(spec.caption), parent);
+        const CurveSpec& entry = curve(control.slot);
+        auto* option = new QRadioButton(Text(entry.caption), parent);
         option->setGeometry(place);
         option->setFont(LayoutFont(9.75, true));
-        option->setAccessibleName(Text(spec.spoken));
+        option->setAccessibleName(Text(entry.spoken));
         curves->addButton(option, control.slot);
         widget = option;
         break;
@@ -340,12 +340,19 @@ void MainWindow::FitReadouts() {
       if (control.kind == Label && control.style == style)
         boxes.emplace_back(static_cast<TextLabel>(control.slot), labels_[control.slot]);
     QFont font = boxes.front().second->font();
-    const auto fits = [&] {
-      return std::all_of(boxes.begin(), boxes.end(), [&](const auto& box) {
-        return WidestWidth(box.first, font, style != Side) <= box.second->contentsRect().width() - 1;
-      });
+    // The share of its width the tightest box can give; text narrows about in
+    // proportion, and hinting may want a step or two more.
+    const auto room = [&] {
+      double share = 1;
+      for (const auto& [label, box] : boxes)
+        share = std::min(share, (box->contentsRect().width() - 1) / WidestWidth(label, font, style != Side));
+      return share;
     };
-    for (int stretch = 100; stretch > 50 && !fits(); --stretch) font.setStretch(stretch - 1);
+    if (const double share = room(); share < 1) {
+      int stretch = std::max(50, static_cast<int>(100 * share));
+      for (font.setStretch(stretch); stretch > 50 && room() < 1; font.setStretch(--stretch)) {
+      }
+    }
     for (const auto& box : boxes) box.second->setFont(font);
   }
 }
