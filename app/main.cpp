@@ -2,9 +2,7 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QLibraryInfo>
 #include <QStyleFactory>
-#include <QTranslator>
 #include <filesystem>
 #include <iostream>
 #include <optional>
@@ -12,6 +10,7 @@
 #include "app/password_dialogue.h"
 #include "explorer/password_setting.h"
 #include "explorer/qt/main_window.h"
+#include "explorer/qt/translations.h"
 
 namespace {
 
@@ -29,10 +28,15 @@ int Refuse(const QString& why) {
   return 2;
 }
 
-// The command line, read before any window exists so that it needs no
-// display: the exit status when it says what to do instead of opening the
-// window, or nothing.
-std::optional<int> RunCommandLine(int argc, char* argv[]) {
+// What the command line asks for: an exit status when it says what to do
+// instead of opening the window, and the window's language when it names one.
+struct Asked {
+  std::optional<int> status;
+  std::optional<mirelka::Language> language = std::nullopt;
+};
+
+// The command line, read before any window exists so that it needs no display.
+Asked RunCommandLine(int argc, char* argv[]) {
   QCoreApplication core(argc, argv);
   QCoreApplication::setApplicationName(QStringLiteral("mirelka"));
   QCoreApplication::setApplicationVersion(QStringLiteral(MIRELKA_VERSION));
@@ -48,6 +52,11 @@ std::optional<int> RunCommandLine(int argc, char* argv[]) {
                      "administrator's copy %1.")
           .arg(QString::fromStdString((configDir / mirelka::passwordFileName).string())));
   parser.addOption(setPassword);
+  const QCommandLineOption language(
+      QStringLiteral("language"),
+      QStringLiteral("Show the window in LANGUAGE: ja (Japanese) or en (English); by default the desktop's."),
+      QStringLiteral("LANGUAGE"));
+  parser.addOption(language);
   parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("Where --set-password writes."),
                                QStringLiteral("[--set-password [FILE]]"));
   // Qt's own options (-platform xcb, -style fusion, ...) are passed on to it.
@@ -64,43 +73,47 @@ std::optional<int> RunCommandLine(int argc, char* argv[]) {
     qtOption.setFlags(QCommandLineOption::HiddenFromHelp);
     parser.addOption(qtOption);
   }
-  if (!parser.parse(QCoreApplication::arguments())) return Refuse(parser.errorText());
+  if (!parser.parse(QCoreApplication::arguments())) return {Refuse(parser.errorText())};
   if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all"))) {
     std::cout << parser.helpText().toStdString();
-    return 0;
+    return {0};
   }
   if (parser.isSet(QStringLiteral("version"))) {
     std::cout << "mirelka " << MIRELKA_VERSION << '\n';
-    return 0;
+    return {0};
+  }
+  Asked asked;
+  if (parser.isSet(language)) {
+    const QString name = parser.value(language);
+    asked.language = mirelka::LanguageNamed(name.toStdString());
+    if (!asked.language) return {Refuse(QStringLiteral("unknown language '%1'; choose ja or en").arg(name))};
   }
   const QStringList files = parser.positionalArguments();
   if (!parser.isSet(setPassword)) {
-    if (!files.isEmpty()) return Refuse(QStringLiteral("unexpected argument: %1").arg(files.front()));
-    return std::nullopt;
+    if (!files.isEmpty()) return {Refuse(QStringLiteral("unexpected argument: %1").arg(files.front()))};
+    return asked;
   }
-  if (files.size() > 1) return Refuse(QStringLiteral("--set-password takes one FILE at most"));
+  if (files.size() > 1) return {Refuse(QStringLiteral("--set-password takes one FILE at most"))};
   // A name that looks like an option is far likelier a mistyped one than a file.
   if (!files.isEmpty() && files.front().startsWith(u'-'))
-    return Refuse(QStringLiteral("refusing to write to %1, which looks like an option; to mean a file, write ./%1")
-                      .arg(files.front()));
+    return {Refuse(QStringLiteral("refusing to write to %1, which looks like an option; to mean a file, write ./%1")
+                       .arg(files.front()))};
   const std::filesystem::path target =
       files.isEmpty() ? configDir / mirelka::passwordFileName : std::filesystem::path(files.front().toStdString());
   // Prompts and reasons on standard error, where they show even with the output sent elsewhere.
-  return mirelka::SetPasswordDialogue(target, std::cin, std::cerr, isatty(STDIN_FILENO) != 0);
+  return {mirelka::SetPasswordDialogue(target, std::cin, std::cerr, isatty(STDIN_FILENO) != 0)};
 }
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
   using namespace mirelka;
-  if (const std::optional<int> status = RunCommandLine(argc, argv)) return *status;
+  const Asked asked = RunCommandLine(argc, argv);
+  if (asked.status) return *asked.status;
 
   QApplication app(argc, argv);
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-  // The window speaks Japanese whatever the locale, Qt's own buttons too.
-  QTranslator qtStrings;
-  if (qtStrings.load(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-    QCoreApplication::installTranslator(&qtStrings);
+  const Translations translations(asked.language.value_or(SystemLanguage()));
   QGuiApplication::setDesktopFileName(QStringLiteral("org.mirelka.Mirelka"));
   MainWindow::InstallFontSubstitutes();
 

@@ -4,27 +4,29 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "curves/translatable.h"
+
 namespace mirelka {
 namespace {
 
 using enum CurveKind;
 
-// Each caption beside the equation as a screen reader is to say it.
+// Each caption beside the equation as a teacher reads it aloud, for a screen reader.
 constexpr std::array<CurveSpec, curveCount> catalogue{{
-    {0, "x2 + y2 = 1", "x squared plus y squared equals 1", Cartesian, 2, 0.02, false},
-    {1, "9 x2 + 4 y2 = 36", "9 x squared plus 4 y squared equals 36", Cartesian, 4, 0.02, false},
-    {2, "9 x2 - 4 y2 = 36", "9 x squared minus 4 y squared equals 36", Cartesian, 6, 0.5, false},
-    {3, "9 x2 - 4 y2 = -36", "9 x squared minus 4 y squared equals minus 36", Cartesian, 8, 0.5, false},
-    {4, "y2 = 4 x", "y squared equals 4 x", Cartesian, 8, 0.02, false},
-    {5, "y2 = -4 x", "y squared equals minus 4 x", Cartesian, 8, 0.02, false},
-    {6, "r = 3", "r equals 3", Polar, 4, 0.02, false},
-    {7, "r = 4 cosθ", "r equals 4 cos θ", Polar, 5, 0.02, false},
-    {8, "θ = π/3", "θ equals π over 3", Polar, 3, 0.02, false},
-    {9, "r cos (θ-π/3 ) = 2 ", "r cos of θ minus π over 3 equals 2", Polar, 6, 0.06, false},
-    {10, "2 r = θ", "2 r equals θ", Polar, 6, 0.1, false},
-    {11, "r = sin 4θ", "r equals sin 4 θ", Polar, 1, 0.02, true},
-    {12, "r = sin 4/3θ", "r equals sin of 4 thirds θ", Polar, 1, 0.02, true},
-    {13, "r = 1 + cosθ", "r equals 1 plus cos θ", Polar, 2, 0.02, false},
+    {0, "x2 + y2 = 1", MIRELKA_TEXT("Curves", "x の 2 乗 プラス y の 2 乗 イコール 1"), Cartesian, 2, 0.02, false},
+    {1, "9 x2 + 4 y2 = 36", MIRELKA_TEXT("Curves", "9 x の 2 乗 プラス 4 y の 2 乗 イコール 36"), Cartesian, 4, 0.02, false},
+    {2, "9 x2 - 4 y2 = 36", MIRELKA_TEXT("Curves", "9 x の 2 乗 マイナス 4 y の 2 乗 イコール 36"), Cartesian, 6, 0.5, false},
+    {3, "9 x2 - 4 y2 = -36", MIRELKA_TEXT("Curves", "9 x の 2 乗 マイナス 4 y の 2 乗 イコール マイナス 36"), Cartesian, 8, 0.5, false},
+    {4, "y2 = 4 x", MIRELKA_TEXT("Curves", "y の 2 乗 イコール 4 x"), Cartesian, 8, 0.02, false},
+    {5, "y2 = -4 x", MIRELKA_TEXT("Curves", "y の 2 乗 イコール マイナス 4 x"), Cartesian, 8, 0.02, false},
+    {6, "r = 3", MIRELKA_TEXT("Curves", "r イコール 3"), Polar, 4, 0.02, false},
+    {7, "r = 4 cosθ", MIRELKA_TEXT("Curves", "r イコール 4 コサイン θ"), Polar, 5, 0.02, false},
+    {8, "θ = π/3", MIRELKA_TEXT("Curves", "θ イコール 3 分の π"), Polar, 3, 0.02, false},
+    {9, "r cos (θ-π/3 ) = 2 ", MIRELKA_TEXT("Curves", "r コサイン θ マイナス 3 分の π イコール 2"), Polar, 6, 0.06, false},
+    {10, "2 r = θ", MIRELKA_TEXT("Curves", "2 r イコール θ"), Polar, 6, 0.1, false},
+    {11, "r = sin 4θ", MIRELKA_TEXT("Curves", "r イコール サイン 4 θ"), Polar, 1, 0.02, true},
+    {12, "r = sin 4/3θ", MIRELKA_TEXT("Curves", "r イコール サイン 3 分の 4 θ"), Polar, 1, 0.02, true},
+    {13, "r = 1 + cosθ", MIRELKA_TEXT("Curves", "r イコール 1 プラス コサイン θ"), Polar, 2, 0.02, false},
 }};
 
 // Length in bytes of the UTF-8 character that starts with this byte.

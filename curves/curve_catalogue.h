@@ -16,7 +16,7 @@ enum class CurveKind { Cartesian, Polar };
 struct CurveSpec {
   std::int16_t index;
   std::string_view caption;  // UTF-8
-  std::string_view spoken;   // the equation in words, for a screen reader
+  std::string_view spoken;   // the equation in Japanese words, for a screen reader; see translatable.h
   CurveKind kind;
   std::int16_t axisExtent;   // half-extent s of the view; it spans ±1.1·s
   double hitTolerance;       // half-width of the on-curve band around the right side

@@ -1,6 +1,7 @@
 #include "explorer/explorer_controller.h"
 
 #include "curves/curve_tracing.h"
+#include "curves/translatable.h"
 #include "explorer/closeness.h"
 #include "graph/graph_view.h"
 
@@ -53,11 +54,11 @@ void ExplorerController::PointerMove(const PointerEvent& event) {
 // Off at start, so the program is as designed until a learner asks for the tone.
 void ExplorerController::ToggleTone() {
   if (!toneOn_ && !window_.OfferTone()) {
-    window_.Announce("closeness tone not available: no sound can play");
+    window_.Announce(MIRELKA_TEXT("Explorer", "近さの音は使えません。音を鳴らせません"));
     return;
   }
   toneOn_ = !toneOn_;
-  window_.Announce(toneOn_ ? "closeness tone on" : "closeness tone off");
+  window_.Announce(toneOn_ ? MIRELKA_TEXT("Explorer", "近さの音オン") : MIRELKA_TEXT("Explorer", "近さの音オフ"));
 }
 
 void ExplorerController::EvaluateAtPointer(const PointerReadout& readout) {

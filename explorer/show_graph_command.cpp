@@ -6,16 +6,11 @@
 
 namespace mirelka {
 
-// What a teacher reads when the setting cannot be used: a classroom desktop
-// shows nobody the program's standard error.
-std::string BrokenSettingMessage(std::string_view fault) {
-  return "グラフ表示のパスワードの設定が使えないため、グラフを表示できません。\n\n" + std::string(fault) +
-         "\n\n管理者は次のコマンドでパスワードを設定できます。\n  sudo mirelka --set-password";
-}
-
 void ShowGraphCommand::Command2Click() {
+  // A classroom desktop shows nobody the program's standard error, so the
+  // teacher reads on screen why the setting cannot be used.
   if (const std::string fault = password_.Fault(); !fault.empty()) {
-    window_.ShowNotice(brokenSettingTitle, BrokenSettingMessage(fault));
+    window_.ShowNotice(brokenSettingTitle, brokenSettingMessage, fault);
     return;
   }
   std::string entry = window_.AskText(passwordPromptTitle, passwordPromptMessage);

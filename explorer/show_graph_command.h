@@ -3,18 +3,22 @@
 #include <string>
 #include <string_view>
 
+#include "curves/translatable.h"
 #include "explorer/explorer_controller.h"
 #include "explorer/explorer_window.h"
 #include "explorer/password_setting.h"
 
 namespace mirelka {
 
-inline constexpr std::string_view passwordPromptTitle = "パスワードの入力";
-inline constexpr std::string_view passwordPromptMessage = "パスワードを入力して下さい｡";
-inline constexpr std::string_view brokenSettingTitle = "パスワードの設定";
-
-// The notice the show-graph button gives when the setting cannot be used.
-std::string BrokenSettingMessage(std::string_view fault);
+inline constexpr std::string_view passwordPromptTitle = MIRELKA_TEXT("Explorer", "パスワードの入力");
+inline constexpr std::string_view passwordPromptMessage = MIRELKA_TEXT("Explorer", "パスワードを入力して下さい｡");
+// The notice the show-graph button gives when the setting cannot be used; %1
+// stands for what is wrong with it.
+inline constexpr std::string_view brokenSettingTitle = MIRELKA_TEXT("Explorer", "パスワードの設定");
+inline constexpr std::string_view brokenSettingMessage = MIRELKA_TEXT(
+    "Explorer",
+    "グラフ表示のパスワードの設定が使えないため、グラフを表示できません。\n\n%1\n\n"
+    "管理者は次のコマンドでパスワードを設定できます。\n  sudo mirelka --set-password");
 
 // The show-graph button: traces the selected curve once the password is given.
 class ShowGraphCommand {

@@ -30,6 +30,10 @@ expect 0 "Usage:" --set-password --help
 expect 2 "looks like an option" --set-password -- -x
 expect 2 "Unknown option" --set-password -x
 expect 2 "one FILE at most" --set-password a b
+expect 0 "--language" --help
+expect 2 "unknown language 'fr'; choose ja or en" --language fr
+expect 2 "unknown language 'EN'" --language=EN
+expect 2 "Missing value after '--language'" --language
 [[ -z $(ls -A) ]] || fail "a refused command line left files: $(ls -A)"
 
 out=$(printf '6.28\n6.28\n' | "$program" --set-password ./setting 2>&1) || fail "--set-password FILE failed: $out"

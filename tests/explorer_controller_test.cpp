@@ -177,7 +177,7 @@ TEST_F(ControllerTest, TheClosenessToneTicksNearerHigherAndGivesWayToTheChime) {
   MoveTo(0.1f, 0.0f);
   EXPECT_TRUE(window.ticks.empty()) << "ticks before the tone was asked for";
   controller.ToggleTone();
-  EXPECT_EQ(window.announced.back(), "closeness tone on");
+  EXPECT_EQ(window.announced.back(), "近さの音オン");
   for (const float x : {0.1f, 0.8f, 0.95f, 0.985f}) MoveTo(x, 0.0f);
   ASSERT_EQ(window.ticks.size(), 4u);
   for (std::size_t i = 1; i < window.ticks.size(); ++i) EXPECT_GT(window.ticks[i], window.ticks[i - 1]) << i;
@@ -189,7 +189,7 @@ TEST_F(ControllerTest, TheClosenessToneTicksNearerHigherAndGivesWayToTheChime) {
   controller.PointerMove({0, 0, 0.5f, 0.0f, true});
   EXPECT_EQ(window.events.back(), "tick " + std::to_string(window.ticks.back()) + " probe");
   controller.ToggleTone();
-  EXPECT_EQ(window.announced.back(), "closeness tone off");
+  EXPECT_EQ(window.announced.back(), "近さの音オフ");
   MoveTo(0.3f, 0.0f);
   EXPECT_EQ(window.ticks.size(), 5u);
 }
@@ -198,7 +198,7 @@ TEST_F(ControllerTest, WhereNoSoundCanPlayTheToneIsNotOfferedAndSaysSo) {
   window.toneOffered = false;
   controller.ToggleTone();
   EXPECT_FALSE(controller.toneOn());
-  EXPECT_EQ(window.announced.back(), "closeness tone not available: no sound can play");
+  EXPECT_EQ(window.announced.back(), "近さの音は使えません。音を鳴らせません");
   MoveTo(0.5f, 0.0f);
   EXPECT_TRUE(window.ticks.empty());
 }

@@ -75,23 +75,38 @@ std::array<std::string, labelCount> Shown(std::initializer_list<std::pair<TextLa
   return shown;
 }
 
-TEST(SpeakReadouts, SaysEachFramesPairAndTheGraphsWhole) {
+TEST(SpeakReadouts, SaysEachFramesPairAndTheGraphsWholeInJapanese) {
   const auto texts = Shown({{TextLabel::Position0, "0.60"}, {TextLabel::Position1, "0.80"},
                             {TextLabel::Position2, "1.00"}, {TextLabel::Position3, "0.30"},
                             {TextLabel::Position4, "-1.00"}, {TextLabel::Position5, "1.30"},
                             {TextLabel::ExValue0, "1.00"}, {TextLabel::ExValue1, "1.00"}});
   const ReadoutSpeech on = SpeakReadouts(texts, true);
-  EXPECT_EQ(on.frames[0], "x 0.60, y 0.80");
-  EXPECT_EQ(on.frames[1], "r 1.00, θ 0.30 π");
-  EXPECT_EQ(on.frames[2], "r -1.00, θ 1.30 π");
-  EXPECT_EQ(on.frames[3], "left side 1.00, right side 1.00, on the curve");
-  EXPECT_EQ(on.graph, "x 0.60, y 0.80; left side 1.00, right side 1.00, on the curve");
-  EXPECT_EQ(SpeakReadouts(texts, false).frames[3], "left side 1.00, right side 1.00");
+  EXPECT_EQ(on.frames[0], "x 0.60、y 0.80");
+  EXPECT_EQ(on.frames[1], "r 1.00、θ 0.30 π");
+  EXPECT_EQ(on.frames[2], "r -1.00、θ 1.30 π");
+  EXPECT_EQ(on.frames[3], "左辺 1.00、右辺 1.00、曲線上");
+  EXPECT_EQ(on.graph, "x 0.60、y 0.80。左辺 1.00、右辺 1.00、曲線上");
+  EXPECT_EQ(SpeakReadouts(texts, false).frames[3], "左辺 1.00、右辺 1.00");
 }
 
 TEST(SpeakReadouts, PutsTheRosesSignBeforeTheLeftValue) {
   const auto texts = Shown({{TextLabel::PlusMinus, "±"}, {TextLabel::ExValue0, "0.50"}, {TextLabel::ExValue1, "-0.50"}});
-  EXPECT_EQ(SpeakReadouts(texts, true).frames[3], "left side ±0.50, right side -0.50, on the curve");
+  EXPECT_EQ(SpeakReadouts(texts, true).frames[3], "左辺 ±0.50、右辺 -0.50、曲線上");
+}
+
+// A translation may put the numbers in another order, or leave one out.
+TEST(SpeakReadouts, FillsTranslatedPhrasesWhereverTheirNumbersStand) {
+  const auto texts = Shown({{TextLabel::Position0, "0.60"}, {TextLabel::Position1, "0.80"},
+                            {TextLabel::ExValue0, "1.00"}, {TextLabel::ExValue1, "2.00"}});
+  SpeechPhrases phrases;
+  phrases.cartesian = "y %2 and x %1";
+  phrases.sides = "right %2, left %1 (%3%)";
+  phrases.graph = "%2";
+  const ReadoutSpeech speech = SpeakReadouts(texts, false, phrases);
+  EXPECT_EQ(speech.frames[0], "y 0.80 and x 0.60");
+  EXPECT_EQ(speech.frames[3], "right 2.00, left 1.00 (%3%)");
+  EXPECT_EQ(speech.graph, "right 2.00, left 1.00 (%3%)");
+  EXPECT_EQ(Fill("%1%2%", "%2", "x"), "%2x%") << "a filled-in text is not filled again";
 }
 
 }  // namespace

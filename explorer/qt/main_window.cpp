@@ -19,6 +19,7 @@
 #include "curves/curve_catalogue.h"
 #include "explorer/qt/chime.h"
 #include "explorer/qt/graph_box.h"
+#include "explorer/qt/translations.h"
 #include "explorer/readout_speech.h"
 #include "explorer/widest_readouts.h"
 
@@ -106,28 +107,28 @@ constexpr Control controls[] = {
     {Frame1, Label, "Label3_12", "13.", 180, 4740, 420, 195, Number},
     {Frame1, Label, "Label3_13", "14.", 180, 5100, 420, 195, Number},
     {Frame1, Line, "Line1", nullptr, 300, 2460, 2520, 15},
-    {Window, Label, "Label1", "マウスで曲線を探そう", 7560, 5820, 2475, 255, Hint},
-    {Window, Frame, "Frame2", "直交座標", 120, 6780, 2655, 735, Plain, Slot(Frame2)},
+    {Window, Label, "Label1", QT_TRANSLATE_NOOP("MainWindow", "マウスで曲線を探そう"), 7560, 5820, 2475, 255, Hint},
+    {Window, Frame, "Frame2", QT_TRANSLATE_NOOP("MainWindow", "直交座標"), 120, 6780, 2655, 735, Plain, Slot(Frame2)},
     {Frame2, Label, "Label2", "（", 240, 300, 135, 255, Bracket},
     {Frame2, Label, "position1_0", "0.0", 480, 240, 795, 315, Readout, Slot(TextLabel::Position0)},
     {Frame2, Label, "Label2", "，", 1320, 300, 135, 255, Bracket},
     {Frame2, Label, "position1_1", "0.0", 1500, 240, 795, 315, Readout, Slot(TextLabel::Position1)},
     {Frame2, Label, "Label2", "）", 2400, 300, 135, 255, Bracket},
-    {Window, Frame, "Frame3_0", "極座標１", 4080, 6780, 3015, 735, Plain, Slot(Frame3_0)},
+    {Window, Frame, "Frame3_0", QT_TRANSLATE_NOOP("MainWindow", "極座標１"), 4080, 6780, 3015, 735, Plain, Slot(Frame3_0)},
     {Frame3_0, Label, "Label2", "（", 240, 300, 135, 255, Bracket},
     {Frame3_0, Label, "position1_2", "0.0", 420, 240, 795, 315, Readout, Slot(TextLabel::Position2)},
     {Frame3_0, Label, "Label2", "，", 1260, 300, 135, 255, Bracket},
     {Frame3_0, Label, "position1_3", "0.0", 1440, 240, 795, 315, Readout, Slot(TextLabel::Position3)},
     {Frame3_0, Label, "Label4_0", "π", 2220, 240, 375, 315, PiSign},
     {Frame3_0, Label, "Label2", "）", 2640, 300, 135, 255, Bracket},
-    {Window, Frame, "Frame3_1", "極座標２", 7260, 6780, 2895, 735, Plain, Slot(Frame3_1)},
+    {Window, Frame, "Frame3_1", QT_TRANSLATE_NOOP("MainWindow", "極座標２"), 7260, 6780, 2895, 735, Plain, Slot(Frame3_1)},
     {Frame3_1, Label, "Label2", "（", 240, 300, 135, 255, Bracket},
     {Frame3_1, Label, "position1_4", "0.0", 420, 240, 795, 315, Readout, Slot(TextLabel::Position4)},
     {Frame3_1, Label, "Label2", "，", 1260, 300, 135, 255, Bracket},
     {Frame3_1, Label, "position1_5", "0.0", 1440, 240, 795, 315, Readout, Slot(TextLabel::Position5)},
     {Frame3_1, Label, "Label4_1", "π", 2220, 240, 375, 315, PiSign},
     {Frame3_1, Label, "Label2", "）", 2640, 300, 135, 255, Bracket},
-    {Window, Frame, "Frame4", "式の値", 120, 7620, 6975, 795, Plain, Slot(Frame4)},
+    {Window, Frame, "Frame4", QT_TRANSLATE_NOOP("MainWindow", "式の値"), 120, 7620, 6975, 795, Plain, Slot(Frame4)},
     {Frame4, Label, "funcSymbol_0", "", 240, 360, 1695, 255, Side, Slot(TextLabel::FuncSymbol0)},
     {Frame4, Label, "Label6_0", "=", 2100, 360, 195, 255, Equals},
     {Frame4, Label, "PlusMinus", "", 2280, 300, 255, 315, PlusMinus, Slot(TextLabel::PlusMinus)},
@@ -135,8 +136,8 @@ constexpr Control controls[] = {
     {Frame4, Label, "funcSymbol_1", "", 3540, 360, 1755, 255, Side, Slot(TextLabel::FuncSymbol1)},
     {Frame4, Label, "Label6_1", "=", 5400, 360, 195, 255, Equals},
     {Frame4, Label, "exValue_1", "0.0", 5640, 300, 975, 315, Value, Slot(TextLabel::ExValue1)},
-    {Window, Button, "Command2", "グラフ表示", 8640, 6240, 1275, 375},
-    {Window, Button, "Command1", "終　了", 8160, 7860, 1815, 375},
+    {Window, Button, "Command2", QT_TRANSLATE_NOOP("MainWindow", "グラフ表示"), 8640, 6240, 1275, 375},
+    {Window, Button, "Command1", QT_TRANSLATE_NOOP("MainWindow", "終　了"), 8160, 7860, 1815, 375},
 };
 
 const QColor yellow(255, 255, 0);
@@ -243,6 +244,9 @@ MainWindow::MainWindow(const QString& chimeFile, PasswordCheck& password, QWidge
   Build();
   for (std::size_t i = 0; i < labels_.size(); ++i) texts_[i] = shownTexts_[i] = labels_[i]->text().toStdString();
   valueColors_ = shownColors_ = {Rgb{0, 192, 0}, Rgb{0, 192, 0}};
+  for (std::string* phrase :
+       {&phrases_.cartesian, &phrases_.polar, &phrases_.sides, &phrases_.sidesOnCurve, &phrases_.graph})
+    *phrase = Translated("Speech", *phrase).toStdString();
   frame_.setSingleShot(true);
   frame_.setTimerType(Qt::PreciseTimer);
   connect(&frame_, &QTimer::timeout, this, &MainWindow::ShowChanges);
@@ -265,13 +269,13 @@ void MainWindow::Build() {
   for (const Control& control : controls) {
     QWidget* parent = parents[static_cast<int>(control.parent)];
     const QRect place = Twips(control.left, control.top, control.width, control.height);
-    const QString text = control.text ? QString::fromUtf8(control.text) : QString();
+    const QString text = control.text ? Translated("MainWindow", control.text) : QString();
     QWidget* widget = nullptr;
     switch (control.kind) {
       case Graph:
         // The drawing area is kept an even number of pixels across, so that the origin falls on a pixel.
         graphBox_ = new GraphBox(QSize(430, 430), parent);
-        graphBox_->setAccessibleName(QStringLiteral("Graph"));
+        graphBox_->setAccessibleName(Translated("MainWindow", QT_TRANSLATE_NOOP("MainWindow", "グラフ")));
         graphBox_->move(place.topLeft());
         widget = graphBox_;
         break;
@@ -292,7 +296,7 @@ void MainWindow::Build() {
         auto* option = new QRadioButton(Text(entry.caption), parent);
         option->setGeometry(place);
         option->setFont(LayoutFont(9.75, true));
-        option->setAccessibleName(Text(entry.spoken));
+        option->setAccessibleName(Translated("Curves", entry.spoken));
         curves->addButton(option, control.slot);
         widget = option;
         break;
@@ -412,7 +416,7 @@ void MainWindow::ShowChanges() {
 // up hears what is shown then.
 void MainWindow::DescribeReadouts() {
   if (!described_) return;
-  const ReadoutSpeech speech = SpeakReadouts(texts_, controller_->onCurve() != 0);
+  const ReadoutSpeech speech = SpeakReadouts(texts_, controller_->onCurve() != 0, phrases_);
   for (std::size_t i = 0; i < speech.frames.size(); ++i) readoutFrames_[i]->setAccessibleDescription(Text(speech.frames[i]));
   graphBox_->setAccessibleDescription(Text(speech.graph));
 }
@@ -458,7 +462,7 @@ void MainWindow::PlayTick(int step, bool probeStep) {
 
 // Said through the graph's description, which a screen reader follows; the
 // next readout replaces it.
-void MainWindow::Announce(std::string_view text) { graphBox_->setAccessibleDescription(Text(text)); }
+void MainWindow::Announce(std::string_view text) { graphBox_->setAccessibleDescription(Translated("Explorer", text)); }
 
 void MainWindow::LoadChime() {
   if (!chime_) chime_ = new Chime(chimeFile_, this);
@@ -468,8 +472,8 @@ std::string MainWindow::AskText(std::string_view title, std::string_view message
   QInputDialog dialog(this);
   dialog.setObjectName(QStringLiteral("PasswordPrompt"));
   dialog.setPalette(palette());
-  dialog.setWindowTitle(Text(title));
-  dialog.setLabelText(Text(message));
+  dialog.setWindowTitle(Translated("Explorer", title));
+  dialog.setLabelText(Translated("Explorer", message));
   dialog.setTextEchoMode(QLineEdit::Password);
   dialog.setTextValue({});
   if (dialog.exec() != QDialog::Accepted) return {};
@@ -480,8 +484,9 @@ std::string MainWindow::AskText(std::string_view title, std::string_view message
 
 void MainWindow::Beep() { QApplication::beep(); }
 
-void MainWindow::ShowNotice(std::string_view title, std::string_view message) {
-  QMessageBox notice(QMessageBox::Warning, Text(title), Text(message), QMessageBox::Ok, this);
+void MainWindow::ShowNotice(std::string_view title, std::string_view message, std::string_view detail) {
+  QMessageBox notice(QMessageBox::Warning, Translated("Explorer", title),
+                     Translated("Explorer", message).arg(Text(detail)), QMessageBox::Ok, this);
   notice.setObjectName(QStringLiteral("Notice"));
   notice.setPalette(palette());
   notice.exec();

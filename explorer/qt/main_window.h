@@ -11,6 +11,7 @@
 #include "explorer/explorer_controller.h"
 #include "explorer/explorer_window.h"
 #include "explorer/password_setting.h"
+#include "explorer/readout_speech.h"
 #include "explorer/show_graph_command.h"
 
 class QGroupBox;
@@ -36,7 +37,7 @@ class MainWindow final : public QWidget, public ExplorerWindow, private QAccessi
   void Announce(std::string_view text) override;
   std::string AskText(std::string_view title, std::string_view message) override;
   void Beep() override;
-  void ShowNotice(std::string_view title, std::string_view message) override;
+  void ShowNotice(std::string_view title, std::string_view message, std::string_view detail) override;
   void EndProgram() override;
 
   // Shows what changed at once, rather than with the next frame.
@@ -78,6 +79,7 @@ class MainWindow final : public QWidget, public ExplorerWindow, private QAccessi
   QElapsedTimer sinceShown_;
   QElapsedTimer sinceTick_;
   bool described_ = QAccessible::isActive();
+  SpeechPhrases phrases_;  // in the window's language
   std::unique_ptr<ExplorerController> controller_;
   std::unique_ptr<ShowGraphCommand> showGraph_;
 };

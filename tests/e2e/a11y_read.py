@@ -31,11 +31,15 @@ def by_name(root, name):
     return found
 
 
+def is_graph(node):
+    return node is not None and node.getRole() == pyatspi.ROLE_CHART
+
+
 def listen(seconds):
     from gi.repository import GLib
 
     def announced(event):
-        if event.source is not None and event.source.name == "Graph":
+        if is_graph(event.source):
             print(event.source.description, flush=True)
 
     pyatspi.Registry.registerEventListener(announced, "object:property-change:accessible-description")
@@ -49,7 +53,9 @@ def main():
         listen(float(sys.argv[2]))
         return
     app = find_app()
-    graph = by_name(app, "Graph")
+    graph = find(app, is_graph)
+    if graph is None:
+        sys.exit("no chart: the graph is not to be found")
     if sys.argv[1] == "focus":
         if not graph.queryComponent().grabFocus():
             sys.exit("the graph did not take the focus")

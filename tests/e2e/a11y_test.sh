@@ -43,22 +43,22 @@ cat "$session_dir/read.txt"
 expect() { grep -qxF "$1" "$session_dir/read.txt" || fail "expected the line: $1"; }
 expect "graph.focused=True"
 expect "graph.role=chart"
-expect "直交座標=x 1.00, y 0.00"
-expect "極座標１=r 1.00, θ 0.00 π"
-expect "極座標２=r -1.00, θ 1.00 π"
-expect "式の値=left side 1.01, right side 1.00, on the curve"
+expect "直交座標=x 1.00、y 0.00"
+expect "極座標１=r 1.00、θ 0.00 π"
+expect "極座標２=r -1.00、θ 1.00 π"
+expect "式の値=左辺 1.01、右辺 1.00、曲線上"
 wait "$listener" || fail "the listener failed"
-grep -qxF "x 1.00, y 0.00; left side 1.01, right side 1.00, on the curve" "$session_dir/announced.txt" ||
+grep -qxF "x 1.00、y 0.00。左辺 1.01、右辺 1.00、曲線上" "$session_dir/announced.txt" ||
   { cat "$session_dir/announced.txt" >&2; fail "reaching the curve was not announced"; }
 echo "announced while the probe moved: $(($(wc -l <"$session_dir/announced.txt") - 1)) descriptions"
-expect "graph=x 1.00, y 0.00; left side 1.01, right side 1.00, on the curve"
+expect "graph=x 1.00、y 0.00。左辺 1.01、右辺 1.00、曲線上"
 grep -q "^labels=.*1\.01.*1\.00" "$session_dir/read.txt" || fail "the value labels do not read as shown"
 
 xdotool key space
 xdotool key shift+Up shift+Up
 sleep 0.5
 /usr/bin/python3 "$here/a11y_read.py" read >"$session_dir/read.txt" || fail "could not read the window"
-expect "式の値=left side 1.05, right side 1.00"
+expect "式の値=左辺 1.05、右辺 1.00"
 screenshot "$window" "$session_dir/shot.ppm"
 [[ $(count_colour "$session_dir/shot.ppm" "255,0,0" "$graph_area") -gt 0 ]] || fail "Space left no mark"
 echo "the accessibility client reads what the window shows"

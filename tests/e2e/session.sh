@@ -25,6 +25,11 @@ require() { local tool; for tool; do command -v "$tool" >/dev/null || skip "$too
 require_display() { require Xvfb xdotool xprop import convert; }
 require_sound() { require pulseaudio pactl parec sox python3; }
 
+# The program as designed, in Japanese, whatever the language of the machine
+# the tests run on; a test of another language sets its own.
+desktop_language() { unset LC_ALL LC_MESSAGES LANGUAGE; export LANG=$1; }
+desktop_language C.UTF-8
+
 session_dir=$(mktemp -d "${TMPDIR:-/tmp}/mirelka-test.XXXXXX")
 session_pids=()
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "explorer/explorer_window.h"
+#include "explorer/readout_speech.h"
 
 namespace mirelka::fakes {
 
@@ -45,8 +46,8 @@ class RecordingWindow final : public ExplorerWindow {
     ++beeps;
     events.push_back("beep");
   }
-  void ShowNotice(std::string_view title, std::string_view message) override {
-    notices.emplace_back(std::string(title) + "|" + std::string(message));
+  void ShowNotice(std::string_view title, std::string_view message, std::string_view detail) override {
+    notices.emplace_back(std::string(title) + "|" + Fill(message, detail));
     events.push_back("notice");
   }
   void EndProgram() override {

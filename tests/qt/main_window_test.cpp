@@ -14,19 +14,31 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleOptionGroupBox>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QElapsedTimer>
+#include <algorithm>
 #include <functional>
 #include <utility>
 
 #include "explorer/qt/graph_box.h"
+#include "explorer/qt/translations.h"
 #include "window_driver.h"
 #include "explorer/widest_readouts.h"
 
 namespace mirelka {
 namespace {
+
+// The dialogue's buttons, as a learner reads them from left to right.
+QStringList ButtonTexts(const QWidget& dialog) {
+  QList<QPushButton*> buttons = dialog.findChildren<QPushButton*>();
+  std::sort(buttons.begin(), buttons.end(), [](auto* a, auto* b) { return a->x() < b->x(); });
+  QStringList texts;
+  for (const QPushButton* button : buttons) texts << button->text().remove(u'&');
+  return texts;
+}
 
 class MainWindowTest : public ::testing::Test {
  protected:
@@ -81,6 +93,7 @@ class MainWindowTest : public ::testing::Test {
   int CountOf(QRgb colour) { return driver.PixelCount(colour); }
 
   QTimer watchdog;
+  Translations japanese{Language::Japanese};  // the desktop's default, Qt's own buttons too
   fakes::WindowDriver driver;
   MainWindow& window = driver.window();
   fakes::FixedPassword& password = driver.password;
@@ -288,11 +301,10 @@ TEST_F(MainWindowTest, AScreenReaderHearsTheReadoutsFromWhenItTurnsUp) {
   MoveTo(0.6, -0.8);
   EXPECT_EQ(Find<QGroupBox>("Frame2")->accessibleDescription(), "");
   ScreenReader reader;
-  EXPECT_EQ(Find<QGroupBox>("Frame2")->accessibleDescription().toStdString(), "x 0.60, y 0.80");
-  EXPECT_EQ(Find<QGroupBox>("Frame4")->accessibleDescription().toStdString(),
-            "left side 1.00, right side 1.00, on the curve");
+  EXPECT_EQ(Find<QGroupBox>("Frame2")->accessibleDescription().toStdString(), "x 0.60、y 0.80");
+  EXPECT_EQ(Find<QGroupBox>("Frame4")->accessibleDescription().toStdString(), "左辺 1.00、右辺 1.00、曲線上");
   MoveTo(1.5, 1.5);
-  EXPECT_EQ(window.graphBox().accessibleDescription().toStdString(), "x 1.50, y -1.50; left side 4.50, right side 1.00");
+  EXPECT_EQ(window.graphBox().accessibleDescription().toStdString(), "x 1.50、y -1.50。左辺 4.50、右辺 1.00");
 }
 
 TEST_F(MainWindowTest, KeyboardFindsAndMarksAPointOfTheCurve) {
@@ -306,14 +318,14 @@ TEST_F(MainWindowTest, KeyboardFindsAndMarksAPointOfTheCurve) {
   EXPECT_EQ(Text("position1_0"), "1.00");
   EXPECT_EQ(TextColour("exValue_0"), QColor(255, 255, 0));
   EXPECT_EQ(box.cursor().shape(), Qt::BitmapCursor);
-  EXPECT_EQ(box.accessibleDescription().toStdString(), "x 1.00, y 0.00; left side 1.01, right side 1.00, on the curve");
-  EXPECT_EQ(Find<QGroupBox>("Frame3_0")->accessibleDescription().toStdString(), "r 1.00, θ 0.00 π");
+  EXPECT_EQ(box.accessibleDescription().toStdString(), "x 1.00、y 0.00。左辺 1.01、右辺 1.00、曲線上");
+  EXPECT_EQ(Find<QGroupBox>("Frame3_0")->accessibleDescription().toStdString(), "r 1.00、θ 0.00 π");
   key(Qt::Key_Space);
   EXPECT_GT(CountOf(qRgb(255, 0, 0)), 0);
   key(Qt::Key_Up, Qt::ShiftModifier);
   key(Qt::Key_Up, Qt::ShiftModifier);  // y = 0.20: off the curve
   Settle();
-  EXPECT_EQ(Find<QGroupBox>("Frame4")->accessibleDescription().toStdString(), "left side 1.05, right side 1.00");
+  EXPECT_EQ(Find<QGroupBox>("Frame4")->accessibleDescription().toStdString(), "左辺 1.05、右辺 1.00");
 }
 
 // T on the graph asks for the closeness tone; without its ticks (this window's
@@ -321,13 +333,13 @@ TEST_F(MainWindowTest, KeyboardFindsAndMarksAPointOfTheCurve) {
 TEST_F(MainWindowTest, TheToneKeySaysWhenNoToneCanSound) {
   driver.Key(Qt::Key_T);
   EXPECT_FALSE(window.controller().toneOn());
-  EXPECT_EQ(window.graphBox().accessibleDescription().toStdString(), "closeness tone not available: no sound can play");
+  EXPECT_EQ(window.graphBox().accessibleDescription().toStdString(), "近さの音は使えません。音を鳴らせません");
 }
 
 TEST_F(MainWindowTest, CurveButtonsReadTheirEquations) {
-  EXPECT_EQ(Find<QRadioButton>("funcOption0")->accessibleName(), "x squared plus y squared equals 1");
-  EXPECT_EQ(Find<QRadioButton>("funcOption12")->accessibleName(), "r equals sin of 4 thirds θ");
-  EXPECT_EQ(window.graphBox().accessibleName(), "Graph");
+  EXPECT_EQ(Find<QRadioButton>("funcOption0")->accessibleName(), "x の 2 乗 プラス y の 2 乗 イコール 1");
+  EXPECT_EQ(Find<QRadioButton>("funcOption12")->accessibleName(), "r イコール サイン 3 分の 4 θ");
+  EXPECT_EQ(window.graphBox().accessibleName(), "グラフ");
 }
 
 TEST_F(MainWindowTest, ChoosingACurveShowsItsSidesAndClearsTheGraph) {
@@ -351,6 +363,7 @@ TEST_F(MainWindowTest, RightPasswordTracesTheCurveInBlue) {
     EXPECT_EQ(dialog.labelText(), "パスワードを入力して下さい｡");
     EXPECT_EQ(dialog.textEchoMode(), QLineEdit::Password);
     EXPECT_EQ(dialog.textValue(), "");
+    EXPECT_EQ(ButtonTexts(dialog), (QStringList{"OK", "キャンセル"}));
   });
   EXPECT_EQ(CountOf(blue), 0);
   ShowGraph(std::nullopt);
@@ -444,6 +457,126 @@ TEST_F(MainWindowTest, OffersTheIconAtEverySizeTheDesktopAsksFor) {
   EXPECT_GT(lower.green(), 2 * lower.red()) << lower.name().toStdString();
   EXPECT_EQ(large.pixelColor(2, 2).alpha(), 0);
 }
+
+// Under an English desktop: the window's texts, what a screen reader hears and
+// Qt's own buttons are English; the equations and numbers stay as they are.
+TEST(EnglishDesktop, ShowsAndSpeaksEnglish) {
+  const Translations english(Language::English);
+  fakes::WindowDriver driver;
+  MainWindow& window = driver.window();
+  window.show();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !window.findChild<QGroupBox*>("Frame2")->title().isEmpty(); }));
+  const auto title = [&](const char* name) { return window.findChild<QGroupBox*>(QString::fromLatin1(name))->title(); };
+  const auto button = [&](const char* name) { return window.findChild<QPushButton*>(QString::fromLatin1(name)); };
+  EXPECT_EQ(title("Frame2"), "Cartesian");
+  EXPECT_EQ(title("Frame3_0"), "Polar 1");
+  EXPECT_EQ(title("Frame3_1"), "Polar 2");
+  EXPECT_EQ(title("Frame4"), "Values of the equation");
+  EXPECT_EQ(window.findChild<QLabel*>("Label1")->text(), "Find the curve by mouse");
+  EXPECT_EQ(button("Command2")->text(), "Show graph");
+  EXPECT_EQ(button("Command1")->text(), "Quit");
+  EXPECT_EQ(window.findChild<QRadioButton*>("funcOption0")->text(), "x2 + y2 = 1");
+  EXPECT_EQ(window.findChild<QRadioButton*>("funcOption12")->accessibleName(), "r equals sin of 4 thirds θ");
+  EXPECT_EQ(window.graphBox().accessibleName(), "Graph");
+
+  ScreenReader reader;
+  driver.Move(0.6, -0.8);
+  driver.Show();
+  EXPECT_EQ(window.graphBox().accessibleDescription().toStdString(),
+            "x 0.60, y 0.80; left side 1.00, right side 1.00, on the curve");
+  EXPECT_EQ(window.findChild<QGroupBox*>("Frame3_0")->accessibleDescription().toStdString(), "r 1.00, θ 0.30 π");
+  driver.Key(Qt::Key_T);
+  EXPECT_EQ(window.graphBox().accessibleDescription(), "closeness tone not available: no sound can play");
+
+  QStringList buttons;
+  QTimer::singleShot(0, [&] {
+    auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->windowTitle(), "Password");
+    EXPECT_EQ(dialog->labelText(), "Please enter the password.");
+    buttons = ButtonTexts(*dialog);
+    dialog->reject();
+  });
+  button("Command2")->click();
+  EXPECT_EQ(buttons, (QStringList{"OK", "Cancel"}));
+
+  driver.password.fault = "/etc/mirelka/show-graph-password: Permission denied";
+  QString notice;
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    notice = box->windowTitle() + "|" + box->text();
+    box->accept();
+  });
+  button("Command2")->click();
+  EXPECT_EQ(notice.toStdString(),
+            "Password Setting|The graph cannot be shown: the show-graph password setting cannot be used.\n\n"
+            "/etc/mirelka/show-graph-password: Permission denied\n\n"
+            "An administrator can set the password with this command:\n  sudo mirelka --set-password");
+}
+
+// Where a control's text lies, by the style that draws it, and how wide the text is.
+struct TextPlace {
+  QString text;
+  QRect room;
+  int width;
+};
+
+std::optional<TextPlace> PlaceOfText(QWidget* widget) {
+  const QFontMetrics metrics(widget->font());
+  QStyle* style = widget->style();
+  if (auto* label = qobject_cast<QLabel*>(widget)) {
+    const QRect room = label->contentsRect().marginsRemoved(QMargins(label->margin(), 0, label->margin(), 0));
+    return TextPlace{label->text(), room, metrics.horizontalAdvance(label->text())};
+  }
+  if (auto* frame = qobject_cast<QGroupBox*>(widget)) {
+    QStyleOptionGroupBox option;
+    option.initFrom(frame);
+    option.text = frame->title();
+    option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    option.textAlignment = frame->alignment();
+    // The style draws the caption from its label's left edge on, above the frame's line.
+    const QRect label = style->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, frame);
+    const QRect room(label.left(), label.top(), frame->width() - label.left(), label.height());
+    return TextPlace{frame->title(), room, metrics.horizontalAdvance(frame->title())};
+  }
+  if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    const bool radio = qobject_cast<QRadioButton*>(button) != nullptr;
+    const QRect room =
+        style->subElementRect(radio ? QStyle::SE_RadioButtonContents : QStyle::SE_PushButtonContents, &option, button);
+    return TextPlace{button->text(), room, metrics.horizontalAdvance(button->text())};
+  }
+  return std::nullopt;
+}
+
+class EveryText : public ::testing::TestWithParam<Language> {};
+
+// The layout is fixed: in either language each caption, button and label has
+// room for all of its text.
+TEST_P(EveryText, LiesWholeInsideItsControl) {
+  const Translations translations(GetParam());
+  fakes::WindowDriver driver;
+  MainWindow& window = driver.window();
+  window.show();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !window.findChild<QGroupBox*>("Frame2")->title().isEmpty(); }));
+  int checked = 0;
+  for (QWidget* widget : window.findChildren<QWidget*>()) {
+    const std::optional<TextPlace> place = PlaceOfText(widget);
+    if (!place || place->text.isEmpty()) continue;
+    ++checked;
+    const QFontMetrics metrics(widget->font());
+    EXPECT_GE(place->room.width(), place->width)
+        << widget->objectName().toStdString() << ": \"" << place->text.toStdString() << "\" is cut";
+    EXPECT_GE(place->room.height(), metrics.height() - metrics.descent() / 2) << widget->objectName().toStdString();
+  }
+  EXPECT_GT(checked, 40) << "every control with a text is looked at";
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, EveryText, ::testing::Values(Language::Japanese, Language::English),
+                         [](const auto& test) { return test.param == Language::English ? "English" : "Japanese"; });
 
 }  // namespace
 }  // namespace mirelka

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace mirelka {
+
+// The languages the window speaks: Japanese as designed, and English.
+enum class Language { Japanese, English };
+
+// "ja" or "en", as the command line names them; nothing for any other name.
+std::optional<Language> LanguageNamed(std::string_view name);
+
+// The desktop's choice: English where English comes before Japanese among the
+// user-interface languages (BCP 47 or POSIX names, most wanted first), Japanese
+// otherwise. The C locale is the program as designed, whatever else is listed.
+Language DesktopLanguage(std::string_view locale, const std::vector<std::string>& uiLanguages);
+
+}  // namespace mirelka

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+#include <QTranslator>
+#include <string_view>
+
+#include "explorer/language.h"
+
+namespace mirelka {
+
+// The desktop's language for the window, from the system locale.
+Language SystemLanguage();
+
+// The window's texts and Qt's own (OK, Cancel) in one language, for as long
+// as this lives. Build the window after it.
+class Translations {
+ public:
+  explicit Translations(Language language);
+  ~Translations();
+  Translations(const Translations&) = delete;
+  Translations& operator=(const Translations&) = delete;
+
+ private:
+  QTranslator program_;
+  QTranslator qt_;
+};
+
+// A Japanese original, marked in `context`, in the chosen language.
+QString Translated(const char* context, std::string_view original);
+
+}  // namespace mirelka

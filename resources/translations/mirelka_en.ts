@@ -1,0 +1,162 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="ja">
+<context>
+    <name>Curves</name>
+    <message>
+        <source>x の 2 乗 プラス y の 2 乗 イコール 1</source>
+        <translation>x squared plus y squared equals 1</translation>
+    </message>
+    <message>
+        <source>9 x の 2 乗 プラス 4 y の 2 乗 イコール 36</source>
+        <translation>9 x squared plus 4 y squared equals 36</translation>
+    </message>
+    <message>
+        <source>9 x の 2 乗 マイナス 4 y の 2 乗 イコール 36</source>
+        <translation>9 x squared minus 4 y squared equals 36</translation>
+    </message>
+    <message>
+        <source>9 x の 2 乗 マイナス 4 y の 2 乗 イコール マイナス 36</source>
+        <translation>9 x squared minus 4 y squared equals minus 36</translation>
+    </message>
+    <message>
+        <source>y の 2 乗 イコール 4 x</source>
+        <translation>y squared equals 4 x</translation>
+    </message>
+    <message>
+        <source>y の 2 乗 イコール マイナス 4 x</source>
+        <translation>y squared equals minus 4 x</translation>
+    </message>
+    <message>
+        <source>r イコール 3</source>
+        <translation>r equals 3</translation>
+    </message>
+    <message>
+        <source>r イコール 4 コサイン θ</source>
+        <translation>r equals 4 cos θ</translation>
+    </message>
+    <message>
+        <source>θ イコール 3 分の π</source>
+        <translation>θ equals π over 3</translation>
+    </message>
+    <message>
+        <source>r コサイン θ マイナス 3 分の π イコール 2</source>
+        <translation>r cos of θ minus π over 3 equals 2</translation>
+    </message>
+    <message>
+        <source>2 r イコール θ</source>
+        <translation>2 r equals θ</translation>
+    </message>
+    <message>
+        <source>r イコール サイン 4 θ</source>
+        <translation>r equals sin 4 θ</translation>
+    </message>
+    <message>
+        <source>r イコール サイン 3 分の 4 θ</source>
+        <translation>r equals sin of 4 thirds θ</translation>
+    </message>
+    <message>
+        <source>r イコール 1 プラス コサイン θ</source>
+        <translation>r equals 1 plus cos θ</translation>
+    </message>
+</context>
+<context>
+    <name>Explorer</name>
+    <message>
+        <source>近さの音は使えません。音を鳴らせません</source>
+        <translation>closeness tone not available: no sound can play</translation>
+    </message>
+    <message>
+        <source>近さの音オン</source>
+        <translation>closeness tone on</translation>
+    </message>
+    <message>
+        <source>近さの音オフ</source>
+        <translation>closeness tone off</translation>
+    </message>
+    <message>
+        <source>パスワードの入力</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>パスワードを入力して下さい｡</source>
+        <translation>Please enter the password.</translation>
+    </message>
+    <message>
+        <source>パスワードの設定</source>
+        <translation>Password Setting</translation>
+    </message>
+    <message>
+        <source>グラフ表示のパスワードの設定が使えないため、グラフを表示できません。
+
+%1
+
+管理者は次のコマンドでパスワードを設定できます。
+  sudo mirelka --set-password</source>
+        <translation>The graph cannot be shown: the show-graph password setting cannot be used.
+
+%1
+
+An administrator can set the password with this command:
+  sudo mirelka --set-password</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>マウスで曲線を探そう</source>
+        <translation>Find the curve by mouse</translation>
+    </message>
+    <message>
+        <source>直交座標</source>
+        <translation>Cartesian</translation>
+    </message>
+    <message>
+        <source>極座標１</source>
+        <translation>Polar 1</translation>
+    </message>
+    <message>
+        <source>極座標２</source>
+        <translation>Polar 2</translation>
+    </message>
+    <message>
+        <source>式の値</source>
+        <translation>Values of the equation</translation>
+    </message>
+    <message>
+        <source>グラフ表示</source>
+        <translation>Show graph</translation>
+    </message>
+    <message>
+        <source>終&#x3000;了</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>グラフ</source>
+        <translation>Graph</translation>
+    </message>
+</context>
+<context>
+    <name>Speech</name>
+    <message>
+        <source>x %1、y %2</source>
+        <translation>x %1, y %2</translation>
+    </message>
+    <message>
+        <source>r %1、θ %2 π</source>
+        <translation>r %1, θ %2 π</translation>
+    </message>
+    <message>
+        <source>左辺 %1、右辺 %2</source>
+        <translation>left side %1, right side %2</translation>
+    </message>
+    <message>
+        <source>左辺 %1、右辺 %2、曲線上</source>
+        <translation>left side %1, right side %2, on the curve</translation>
+    </message>
+    <message>
+        <source>%1。%2</source>
+        <translation>%1; %2</translation>
+    </message>
+</context>
+</TS>
