@@ -415,6 +415,7 @@ void MainWindow::DescribeReadouts() {
   const ReadoutSpeech speech = SpeakReadouts(texts_, controller_->onCurve() != 0);
   for (std::size_t i = 0; i < speech.frames.size(); ++i) readoutFrames_[i]->setAccessibleDescription(Text(speech.frames[i]));
   graphBox_->setAccessibleDescription(Text(speech.graph));
+  graphBox_->SpeakReadout(Text(speech.graph));
 }
 
 void MainWindow::accessibilityActiveChanged(bool active) {
@@ -456,9 +457,12 @@ void MainWindow::PlayTick(int step, bool probeStep) {
   chime_->Tick(step);
 }
 
-// Said through the graph's description, which a screen reader follows; the
-// next readout replaces it.
-void MainWindow::Announce(std::string_view text) { graphBox_->setAccessibleDescription(Text(text)); }
+// Said through the graph's description, for clients that read it, and to a
+// screen reader by the graph itself; the next readout replaces it.
+void MainWindow::Announce(std::string_view text) {
+  graphBox_->setAccessibleDescription(Text(text));
+  graphBox_->Announce(Text(text));
+}
 
 void MainWindow::LoadChime() {
   if (!chime_) chime_ = new Chime(chimeFile_, this);
