@@ -4,8 +4,9 @@
 a11y_read.py focus   gives the graph the keyboard focus
 a11y_read.py read    prints, one per line, name=text for the graph, the four
                      readout frames' descriptions and the two value labels
-a11y_read.py listen SECONDS
-                     prints the graph's description each time it is announced
+a11y_read.py listen  prints, until it is ended, description=text each time
+                     the graph's description is announced and focus=name each
+                     time one of the graph's children takes the focus
 """
 import sys
 
@@ -31,22 +32,30 @@ def by_name(root, name):
     return found
 
 
-def listen(seconds):
-    from gi.repository import GLib
-
-    def announced(event):
+def listen():
+    def described(event):
         if event.source is not None and event.source.name == "Graph":
-            print(event.source.description, flush=True)
+            print(f"description={event.source.description}", flush=True)
 
-    pyatspi.Registry.registerEventListener(announced, "object:property-change:accessible-description")
-    GLib.timeout_add(int(seconds * 1000), pyatspi.Registry.stop)
+    def focused(event):
+        if not event.detail1:
+            return
+        try:
+            parent = event.source.parent
+        except Exception:  # gone before it was asked about: the test's count shows it
+            return
+        if parent is not None and parent.name == "Graph":
+            print(f"focus={event.source.name}", flush=True)
+
+    pyatspi.Registry.registerEventListener(described, "object:property-change:accessible-description")
+    pyatspi.Registry.registerEventListener(focused, "object:state-changed:focused")
     print("listening", flush=True)
     pyatspi.Registry.start()
 
 
 def main():
     if sys.argv[1] == "listen":
-        listen(float(sys.argv[2]))
+        listen()
         return
     app = find_app()
     graph = by_name(app, "Graph")

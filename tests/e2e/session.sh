@@ -39,6 +39,8 @@ session_end() {
     [[ $alive -eq 0 ]] && break
     sleep 0.1
   done
+  # What would not end when asked ends now.
+  for pid in "${pids[@]}"; do kill -KILL "$pid" 2>/dev/null || true; done
   rm -rf "$session_dir" 2>/dev/null || true
   exit "$status"
 }
@@ -109,6 +111,20 @@ start_xvfb() {
   has_display() { [[ -s $session_dir/display ]]; }
   wait_for 10 has_display || { cat "$session_dir/xvfb.log" >&2; fail "Xvfb did not start"; }
   export DISPLAY=":$(head -n 1 "$session_dir/display")"
+}
+
+# A session bus and an accessibility bus of our own, for what the caller
+# starts after them.
+start_accessibility_bus() {
+  require dbus-daemon dbus-send /usr/libexec/at-spi-bus-launcher
+  dbus-daemon --session --fork --nopidfile --print-address=3 --print-pid=4 3>"$session_dir/bus" 4>"$session_dir/bus.pid"
+  session_pids+=("$(cat "$session_dir/bus.pid")")
+  DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$session_dir/bus")
+  export DBUS_SESSION_BUS_ADDRESS
+  /usr/libexec/at-spi-bus-launcher --launch-immediately >"$session_dir/atspi.log" 2>&1 &
+  session_pids+=("$!")
+  bus_up() { dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1; }
+  wait_for 10 bus_up || fail "the accessibility bus did not start"
 }
 
 fail() {
