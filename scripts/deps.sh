@@ -20,6 +20,7 @@ test_packages=(
   pulseaudio pulseaudio-utils sox
   clang libclang-rt-14-dev
   dbus at-spi2-core python3 python3-pyatspi
+  orca speech-dispatcher speech-dispatcher-espeak-ng libglib2.0-bin
   appstream desktop-file-utils
   build-essential debhelper lintian mandoc
 )

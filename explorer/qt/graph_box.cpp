@@ -5,10 +5,12 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QPointer>
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <optional>
+#include <utility>
 
 #include "resources/pencil.xpm"
 
@@ -31,11 +33,89 @@ int ModifierBits(Qt::KeyboardModifiers keys) {
          (keys & Qt::AltModifier ? modifier::alt : 0);
 }
 
+// What a screen reader says as the probe moves: a child of the graph that
+// takes the focus, named with what is to be said. Each utterance is a new
+// child, as readers say nothing of the focus they already have and, when
+// behind, only the last of the focus changes waiting for them.
+class ProbeAccessible final : public QAccessibleInterface {
+ public:
+  ProbeAccessible(GraphBox* box, QString name) : box_(box), name_(std::move(name)) {}
+
+  bool isValid() const override { return box_ != nullptr; }
+  QObject* object() const override { return nullptr; }
+  QWindow* window() const override { return box_ ? box_->window()->windowHandle() : nullptr; }
+  QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(box_.data()); }
+  QAccessibleInterface* child(int) const override { return nullptr; }
+  int childCount() const override { return 0; }
+  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+  QString text(QAccessible::Text t) const override { return t == QAccessible::Name ? name_ : QString(); }
+  void setText(QAccessible::Text, const QString&) override {}
+  QRect rect() const override {
+    if (!box_) return {};
+    const QRect marker = box_->ProbeRect();
+    return {box_->mapToGlobal(marker.topLeft()), marker.size()};
+  }
+  // Readers speak no role of an indicator, only what it says.
+  QAccessible::Role role() const override { return QAccessible::Indicator; }
+  QAccessible::State state() const override {
+    QAccessible::State state;
+    state.focusable = true;
+    state.readOnly = true;
+    const QAccessibleInterface* graph = parent();
+    state.focused = box_ && box_->hasFocus() && graph && graph->child(0) == this;
+    state.invisible = !box_ || !box_->isVisible();
+    return state;
+  }
+
+ private:
+  QPointer<GraphBox> box_;
+  QString name_;
+};
+
 // The graph is a chart to a screen reader: as a frame, which it is to Qt,
-// readers take it for a window of its own and drop what it says.
-QAccessibleInterface* GraphAccessible(const QString&, QObject* object) {
-  if (auto* box = dynamic_cast<GraphBox*>(object)) return new QAccessibleWidget(box, QAccessible::Chart);
+// readers take it for a window of its own and drop what it says. Its one
+// child is the probe's last utterance, until the graph's focus comes or goes.
+class GraphAccessible final : public QAccessibleWidget {
+ public:
+  explicit GraphAccessible(GraphBox* box) : QAccessibleWidget(box, QAccessible::Chart) {}
+  ~GraphAccessible() override { Forget(); }
+
+  int childCount() const override { return probe_ ? 1 : 0; }
+  QAccessibleInterface* child(int index) const override {
+    return index == 0 && probe_ ? QAccessible::accessibleInterface(probe_) : nullptr;
+  }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    return child && child == this->child(0) ? 0 : -1;
+  }
+
+  // The one before stays until the next, for a reader still on it to find its way from.
+  QAccessibleInterface* NewProbe(const QString& name) {
+    if (previous_) QAccessible::deleteAccessibleInterface(previous_);
+    previous_ = probe_;
+    auto* probe = new ProbeAccessible(static_cast<GraphBox*>(widget()), name);
+    probe_ = QAccessible::registerAccessibleInterface(probe);
+    return probe;
+  }
+  void Forget() {
+    for (QAccessible::Id* id : {&probe_, &previous_}) {
+      if (*id) QAccessible::deleteAccessibleInterface(*id);
+      *id = 0;
+    }
+  }
+
+ private:
+  QAccessible::Id probe_ = 0;  // ids start above INT_MAX
+  QAccessible::Id previous_ = 0;
+};
+
+QAccessibleInterface* MakeGraphAccessible(const QString&, QObject* object) {
+  if (auto* box = dynamic_cast<GraphBox*>(object)) return new GraphAccessible(box);
   return nullptr;
+}
+
+GraphAccessible* AccessibleOf(GraphBox* box) {
+  return dynamic_cast<GraphAccessible*>(QAccessible::queryAccessibleInterface(box));
 }
 
 }  // namespace
@@ -43,7 +123,7 @@ QAccessibleInterface* GraphAccessible(const QString&, QObject* object) {
 GraphBox::GraphBox(QSize inner, QWidget* parent)
     : QFrame(parent), inner_(inner), pencil_(QPixmap(pencil_xpm), 14, 17) {
   // One factory for every graph box, installed with the first.
-  static const bool accessible = (QAccessible::installFactory(GraphAccessible), true);
+  static const bool accessible = (QAccessible::installFactory(MakeGraphAccessible), true);
   (void)accessible;
   setFrameStyle(QFrame::Panel | QFrame::Sunken);
   // The sunken border's lit sides would be white on a pale window and vanish.
@@ -215,7 +295,28 @@ void GraphBox::keyPressEvent(QKeyEvent* event) {
   update(ProbeRect());
   probe_ = to;
   update(ProbeRect());
+  readoutAwaited_ = true;
   if (listener_) listener_->PointerMove(ProbeEvent(0, event->modifiers()));
+}
+
+void GraphBox::SpeakReadout(const QString& text) {
+  if (std::exchange(readoutAwaited_, false)) Speak(text);
+}
+
+void GraphBox::Announce(const QString& text) { Speak(text); }
+
+void GraphBox::Speak(const QString& text) {
+  if (!hasFocus()) return;
+  if (GraphAccessible* graph = AccessibleOf(this)) {
+    QAccessibleEvent focus(graph->NewProbe(text), QAccessible::Focus);
+    QAccessible::updateAccessibility(&focus);
+  }
+}
+
+// The graph's own focus ends what the probe said.
+void GraphBox::ForgetSpoken() {
+  readoutAwaited_ = false;
+  if (GraphAccessible* graph = AccessibleOf(this)) graph->Forget();
 }
 
 // The focus frame and the probe are the keyboard's: they show once the graph
@@ -224,6 +325,7 @@ void GraphBox::keyPressEvent(QKeyEvent* event) {
 // window and coming back keeps what was shown.
 void GraphBox::focusInEvent(QFocusEvent* event) {
   QFrame::focusInEvent(event);
+  ForgetSpoken();
   if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason) {
     exploring_ = true;
     // What is read out on arrival is where the probe is, not what the mouse left.
@@ -236,6 +338,7 @@ void GraphBox::focusInEvent(QFocusEvent* event) {
 
 void GraphBox::focusOutEvent(QFocusEvent* event) {
   QFrame::focusOutEvent(event);
+  ForgetSpoken();
   update();
 }
 
@@ -247,6 +350,7 @@ PointerEvent GraphBox::ToEvent(const QMouseEvent& event, Qt::MouseButtons button
 
 void GraphBox::mouseMoveEvent(QMouseEvent* event) {
   Explore(false);
+  readoutAwaited_ = false;
   if (listener_) listener_->PointerMove(ToEvent(*event, event->buttons()));
 }
 

@@ -3,6 +3,7 @@
 #include <QCursor>
 #include <QFrame>
 #include <QImage>
+#include <QString>
 
 #include "graph/graph_surface.h"
 #include "graph/raster.h"
@@ -32,6 +33,14 @@ class GraphBox final : public QFrame, public GraphSurface {
   QPoint probe() const { return probe_; }
   // Whether the keyboard explores: the probe and the focus frame show then, while the graph has the focus.
   bool exploring() const { return exploring_; }
+  // Where the probe's marker is drawn, in the box's coordinates.
+  QRect ProbeRect() const;
+
+  // What a screen reader is to say of the readouts: said when a keyboard step
+  // of the probe waits for it, never after the mouse.
+  void SpeakReadout(const QString& text);
+  // Said at once while the graph has the focus.
+  void Announce(const QString& text);
 
   // The drawing in device pixels, as painted.
   const QImage& image() const { return image_; }
@@ -56,7 +65,8 @@ class GraphBox final : public QFrame, public GraphSurface {
   void UpdateLogical(PixelRect area);
   PointerEvent ToEvent(const QMouseEvent& event, Qt::MouseButtons buttons) const;
   PointerEvent ProbeEvent(int buttons, Qt::KeyboardModifiers keys) const;
-  QRect ProbeRect() const;
+  void Speak(const QString& text);
+  void ForgetSpoken();
 
   QSize inner_;
   double dpr_ = 1;
@@ -69,6 +79,7 @@ class GraphBox final : public QFrame, public GraphSurface {
   PointerListener* listener_ = nullptr;
   QPoint probe_;
   bool exploring_ = false;
+  bool readoutAwaited_ = false;
 };
 
 }  // namespace mirelka

@@ -419,6 +419,7 @@ void MainWindow::DescribeReadouts() {
   const ReadoutSpeech speech = SpeakReadouts(texts_, controller_->onCurve() != 0, phrases_);
   for (std::size_t i = 0; i < speech.frames.size(); ++i) readoutFrames_[i]->setAccessibleDescription(Text(speech.frames[i]));
   graphBox_->setAccessibleDescription(Text(speech.graph));
+  graphBox_->SpeakReadout(Text(speech.graph));
 }
 
 void MainWindow::accessibilityActiveChanged(bool active) {
@@ -460,9 +461,13 @@ void MainWindow::PlayTick(int step, bool probeStep) {
   chime_->Tick(step);
 }
 
-// Said through the graph's description, which a screen reader follows; the
-// next readout replaces it.
-void MainWindow::Announce(std::string_view text) { graphBox_->setAccessibleDescription(Translated("Explorer", text)); }
+// Said through the graph's description, for clients that read it, and to a
+// screen reader by the graph itself; the next readout replaces it.
+void MainWindow::Announce(std::string_view text) {
+  const QString said = Translated("Explorer", text);
+  graphBox_->setAccessibleDescription(said);
+  graphBox_->Announce(said);
+}
 
 void MainWindow::LoadChime() {
   if (!chime_) chime_ = new Chime(chimeFile_, this);

@@ -2,10 +2,15 @@
 """Reads Mirelka's window through AT-SPI, as a screen reader does.
 
 a11y_read.py focus   gives the graph the keyboard focus
-a11y_read.py read    prints, one per line, name=text for the graph, the four
-                     readout frames' descriptions and the two value labels
-a11y_read.py listen SECONDS
-                     prints the graph's description each time it is announced
+a11y_read.py read FRAME...
+                     prints, one per line, name=text for the graph and the
+                     named readout frames' descriptions, and the labels of
+                     the last of them, the values
+The graph is known by its role, a chart, whatever its name in the window's
+language.
+a11y_read.py listen  prints, until it is ended, description=text each time
+                     the graph's description is announced and focus=name each
+                     time one of the graph's children takes the focus
 """
 import sys
 
@@ -35,22 +40,30 @@ def is_graph(node):
     return node is not None and node.getRole() == pyatspi.ROLE_CHART
 
 
-def listen(seconds):
-    from gi.repository import GLib
-
-    def announced(event):
+def listen():
+    def described(event):
         if is_graph(event.source):
-            print(event.source.description, flush=True)
+            print(f"description={event.source.description}", flush=True)
 
-    pyatspi.Registry.registerEventListener(announced, "object:property-change:accessible-description")
-    GLib.timeout_add(int(seconds * 1000), pyatspi.Registry.stop)
+    def focused(event):
+        if not event.detail1:
+            return
+        try:
+            parent = event.source.parent
+        except Exception:  # gone before it was asked about: the test's count shows it
+            return
+        if is_graph(parent):
+            print(f"focus={event.source.name}", flush=True)
+
+    pyatspi.Registry.registerEventListener(described, "object:property-change:accessible-description")
+    pyatspi.Registry.registerEventListener(focused, "object:state-changed:focused")
     print("listening", flush=True)
     pyatspi.Registry.start()
 
 
 def main():
     if sys.argv[1] == "listen":
-        listen(float(sys.argv[2]))
+        listen()
         return
     app = find_app()
     graph = find(app, is_graph)
@@ -64,10 +77,11 @@ def main():
     print(f"graph.focused={focused}")
     print(f"graph.role={graph.getRoleName()}")
     print(f"graph={graph.description}")
-    for frame in ("直交座標", "極座標１", "極座標２", "式の値"):
+    frames = sys.argv[2:]
+    for frame in frames:
         node = by_name(app, frame)
         print(f"{frame}={node.description}")
-    values = find(app, lambda node: node is not None and node.name == "式の値")
+    values = by_name(app, frames[-1])
     labels = [child.name for child in values if child is not None and child.getRole() == pyatspi.ROLE_LABEL]
     print("labels=" + "|".join(labels))
 

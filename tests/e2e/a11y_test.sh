@@ -1,25 +1,19 @@
 #!/usr/bin/env bash
 # A real accessibility client (AT-SPI, through python3-pyatspi) finds the window,
 # the keyboard moves the probe onto the unit circle, and the client reads the
-# same values and on-curve state that the window shows.
+# same values and on-curve state that the window shows, in the language of
+# the desktop: ja (the C locale, the default) or en.
+# Usage: a11y_test.sh PROGRAM [ja|en]
 set -euo pipefail
 program=$1
 here=$(dirname "$0")
 source "$here/session.sh"
-require dbus-daemon dbus-send /usr/libexec/at-spi-bus-launcher
+speaks "${2:-ja}"
 /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || skip "python3-pyatspi is not installed"
 start_xvfb
 start_pulse
 
-# A session bus and the accessibility bus of our own.
-dbus-daemon --session --fork --nopidfile --print-address=3 --print-pid=4 3>"$session_dir/bus" 4>"$session_dir/bus.pid"
-session_pids+=("$(cat "$session_dir/bus.pid")")
-DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$session_dir/bus")
-export DBUS_SESSION_BUS_ADDRESS
-/usr/libexec/at-spi-bus-launcher --launch-immediately >"$session_dir/atspi.log" 2>&1 &
-session_pids+=("$!")
-bus_up() { dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1; }
-wait_for 10 bus_up || fail "the accessibility bus did not start"
+start_accessibility_bus
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 
 start_program "$program"
@@ -28,37 +22,65 @@ xdotool windowfocus --sync "$window"
 readable() { /usr/bin/python3 "$here/a11y_read.py" focus 2>/dev/null; }
 wait_for 10 readable || fail "the graph cannot be reached through AT-SPI"
 
-/usr/bin/python3 "$here/a11y_read.py" listen 4 >"$session_dir/announced.txt" &
-listener=$!
-listening() { grep -q listening "$session_dir/announced.txt"; }
+heard=$session_dir/heard.txt
+/usr/bin/python3 "$here/a11y_read.py" listen >"$heard" &
+session_pids+=("$!")
+listening() { grep -q listening "$heard"; }
 wait_for 5 listening || fail "the listener did not start"
 
+# Each keyboard step of the probe is one focus change among the graph's
+# children: one key at a time, each waits for its own.
+focus_changes() { grep -c '^focus=' "$heard" || true; }
+last_focus() { grep '^focus=' "$heard" | tail -n 1; }
+steps=0
+step() {
+  xdotool key "$1"
+  steps=$((steps + 1))
+  stepped() { [[ $(focus_changes) -ge $steps ]]; }
+  wait_for 5 stepped || fail "step $steps ($1) brought no focus change"
+}
+
 # From the origin, 98 pixels right: x = 1.003, on the unit circle.
-xdotool key Home
-for i in $(seq 9); do xdotool key shift+Right; done
-for i in $(seq 8); do xdotool key Right; done
-sleep 0.5
-/usr/bin/python3 "$here/a11y_read.py" read >"$session_dir/read.txt" || fail "could not read the window"
+step Home
+for i in $(seq 9); do step shift+Right; done
+for i in $(seq 8); do step Right; done
+read_window() {
+  /usr/bin/python3 "$here/a11y_read.py" read "${frame_names[@]}" >"$session_dir/read.txt" ||
+    fail "could not read the window"
+}
+read_window
 cat "$session_dir/read.txt"
 expect() { grep -qxF "$1" "$session_dir/read.txt" || fail "expected the line: $1"; }
 expect "graph.focused=True"
 expect "graph.role=chart"
-expect "直交座標=x 1.00、y 0.00"
-expect "極座標１=r 1.00、θ 0.00 π"
-expect "極座標２=r -1.00、θ 1.00 π"
-expect "式の値=左辺 1.01、右辺 1.00、曲線上"
-wait "$listener" || fail "the listener failed"
-grep -qxF "x 1.00、y 0.00。左辺 1.01、右辺 1.00、曲線上" "$session_dir/announced.txt" ||
-  { cat "$session_dir/announced.txt" >&2; fail "reaching the curve was not announced"; }
-echo "announced while the probe moved: $(($(wc -l <"$session_dir/announced.txt") - 1)) descriptions"
-expect "graph=x 1.00、y 0.00。左辺 1.01、右辺 1.00、曲線上"
+expect "${frame_names[0]}=$(xy 1.00 0.00)"
+expect "${frame_names[1]}=$(polar 1.00 0.00)"
+expect "${frame_names[2]}=$(polar -1.00 1.00)"
+expect "${frame_names[3]}=$(sides 1.01 1.00 on)"
+on_curve=$(graph_says "$(xy 1.00 0.00)" "$(sides 1.01 1.00 on)")
+grep -qxF "description=$on_curve" "$heard" || { cat "$heard" >&2; fail "reaching the curve was not described"; }
+[[ $(last_focus) == "focus=$on_curve" ]] || { cat "$heard" >&2; fail "reaching the curve was not the focus"; }
+expect "graph=$on_curve"
 grep -q "^labels=.*1\.01.*1\.00" "$session_dir/read.txt" || fail "the value labels do not read as shown"
 
 xdotool key space
-xdotool key shift+Up shift+Up
-sleep 0.5
-/usr/bin/python3 "$here/a11y_read.py" read >"$session_dir/read.txt" || fail "could not read the window"
-expect "式の値=左辺 1.05、右辺 1.00"
+step shift+Up
+step shift+Up
+read_window
+expect "${frame_names[3]}=$(sides 1.05 1.00)"
 screenshot "$window" "$session_dir/shot.ppm"
 [[ $(count_colour "$session_dir/shot.ppm" "255,0,0" "$graph_area") -gt 0 ]] || fail "Space left no mark"
+
+# The mouse changes the readouts in silence: after a move over the graph is
+# described, the next step's focus change is the only one more.
+# shellcheck disable=SC2046
+xdotool mousemove --window "$window" $(graph_pixel -1 1 2)
+mouse_described() { [[ $(grep '^description=' "$heard" | tail -n 1) == "description=x -"* ]]; }
+wait_for 5 mouse_described || fail "the mouse's place was not described"
+xdotool key Home
+steps=$((steps + 1))
+homed() { [[ $(last_focus) == "focus=$(graph_says "$(xy 0.00 0.00)" "$(sides 0.00 1.00)")" ]]; }
+wait_for 5 homed || fail "Home after the mouse brought no focus change"
+[[ $(focus_changes) -eq $steps ]] || { cat "$heard" >&2; fail "$(focus_changes) focus changes for $steps steps"; }
+echo "$steps steps, $steps focus changes; $(grep -c '^description=' "$heard") descriptions"
 echo "the accessibility client reads what the window shows"

@@ -25,10 +25,42 @@ require() { local tool; for tool; do command -v "$tool" >/dev/null || skip "$too
 require_display() { require Xvfb xdotool xprop import convert; }
 require_sound() { require pulseaudio pactl parec sox python3; }
 
-# The program as designed, in Japanese, whatever the language of the machine
-# the tests run on; a test of another language sets its own.
-desktop_language() { unset LC_ALL LC_MESSAGES LANGUAGE; export LANG=$1; }
-desktop_language C.UTF-8
+# The tools run in the C locale, whatever the machine's language, and so does
+# the program, as designed, in Japanese; a test of another language gives the
+# program the desktop's locale in desktop_lang (the locale need not be
+# installed: the program reads its name).
+unset LC_ALL LC_MESSAGES LANGUAGE
+export LANG=C.UTF-8
+desktop_lang=C.UTF-8
+
+# What a screen reader hears of the window in the language of a desktop,
+# ja (the C locale) or en: the graph's name, the readout frames' names, the
+# first curve button's equation, the start of the tone's announcements, what
+# marks the sides in the graph's readout, and the readouts: xy X Y, polar R
+# THETA, sides LEFT RIGHT [on], graph_says POSITION SIDES.
+speaks() {
+  case $1 in
+    ja)
+      desktop_lang=C.UTF-8
+      graph_name=グラフ frame_names=(直交座標 極座標１ 極座標２ 式の値)
+      curve0_spoken="x の 2 乗 プラス y の 2 乗 イコール 1" tone_said=近さの音 readout_mark="。左辺 "
+      xy() { echo "x $1、y $2"; }
+      polar() { echo "r $1、θ $2 π"; }
+      sides() { echo "左辺 $1、右辺 $2${3:+、曲線上}"; }
+      graph_says() { echo "$1。$2"; }
+      ;;
+    en)
+      desktop_lang=en_US.UTF-8
+      graph_name=Graph frame_names=(Cartesian "Polar 1" "Polar 2" "Values of the equation")
+      curve0_spoken="x squared plus y squared equals 1" tone_said="closeness tone" readout_mark="; left side "
+      xy() { echo "x $1, y $2"; }
+      polar() { echo "r $1, θ $2 π"; }
+      sides() { echo "left side $1, right side $2${3:+, on the curve}"; }
+      graph_says() { echo "$1; $2"; }
+      ;;
+    *) echo "no such language: $1" >&2; exit 2 ;;
+  esac
+}
 
 session_dir=$(mktemp -d "${TMPDIR:-/tmp}/mirelka-test.XXXXXX")
 session_pids=()
@@ -44,6 +76,8 @@ session_end() {
     [[ $alive -eq 0 ]] && break
     sleep 0.1
   done
+  # What would not end when asked ends now.
+  for pid in "${pids[@]}"; do kill -KILL "$pid" 2>/dev/null || true; done
   rm -rf "$session_dir" 2>/dev/null || true
   exit "$status"
 }
@@ -116,6 +150,20 @@ start_xvfb() {
   export DISPLAY=":$(head -n 1 "$session_dir/display")"
 }
 
+# A session bus and an accessibility bus of our own, for what the caller
+# starts after them.
+start_accessibility_bus() {
+  require dbus-daemon dbus-send /usr/libexec/at-spi-bus-launcher
+  dbus-daemon --session --fork --nopidfile --print-address=3 --print-pid=4 3>"$session_dir/bus" 4>"$session_dir/bus.pid"
+  session_pids+=("$(cat "$session_dir/bus.pid")")
+  DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$session_dir/bus")
+  export DBUS_SESSION_BUS_ADDRESS
+  /usr/libexec/at-spi-bus-launcher --launch-immediately >"$session_dir/atspi.log" 2>&1 &
+  session_pids+=("$!")
+  bus_up() { dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1; }
+  wait_for 10 bus_up || fail "the accessibility bus did not start"
+}
+
 fail() {
   [[ -f $session_dir/mirelka.log ]] && cat "$session_dir/mirelka.log" >&2
   echo "FAIL: $*" >&2
@@ -154,7 +202,7 @@ copy_program() {
 
 # Starts a program in the background, its standard error into mirelka.log; sets $pid.
 start_program() {
-  "$@" 2>"$session_dir/mirelka.log" &
+  LANG=$desktop_lang "$@" 2>"$session_dir/mirelka.log" &
   pid=$!
   session_pids+=("$pid")
 }

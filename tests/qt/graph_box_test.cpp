@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "graph/graph_view.h"
 
@@ -307,6 +308,60 @@ TEST_F(GraphBoxTest, IsAChartToAScreenReaderAndTabReadsTheProbe) {
   ASSERT_FALSE(listener.moves.empty());
   EXPECT_TRUE(listener.moves.back().probe);
   EXPECT_NEAR(listener.moves.back().x, 0, 1e-6) << "the probe starts at the origin";
+}
+
+// A screen reader speaks a new focus: each keyboard step hands it to a new
+// child of the graph, named with what the window has the step say, even
+// where that is what the step before said.
+TEST_F(GraphBoxTest, EachKeyboardStepIsANewFocusNamedWithItsReadout) {
+  QAccessibleInterface* graph = QAccessible::queryAccessibleInterface(&box);
+  std::vector<QAccessible::Id> heard;
+  const auto step = [&](int key, const char* readout) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(&box, &press);
+    box.SpeakReadout(QString::fromUtf8(readout));
+    ASSERT_EQ(graph->childCount(), 1);
+    QAccessibleInterface* probe = graph->child(0);
+    EXPECT_EQ(probe->text(QAccessible::Name).toStdString(), readout);
+    EXPECT_TRUE(probe->state().focused);
+    EXPECT_EQ(probe->parent(), graph);
+    heard.push_back(QAccessible::uniqueId(probe));
+  };
+  box.show();
+  FocusBy(box, Qt::TabFocusReason);
+  ASSERT_TRUE(box.hasFocus());
+  EXPECT_EQ(graph->childCount(), 0) << "the graph's own focus is the probe's";
+  step(Qt::Key_Right, "x 0.01, y 0.00");
+  step(Qt::Key_Left, "x 0.00, y 0.00");
+  step(Qt::Key_Home, "x 0.00, y 0.00");
+  EXPECT_NE(heard[1], heard[0]);
+  EXPECT_NE(heard[2], heard[1]) << "the same focus twice goes unspoken";
+  EXPECT_NE(heard[2], heard[0]) << "a reader still on an older child, behind a burst of steps, would not speak";
+  box.SpeakReadout(QStringLiteral("x 0.50, y 0.00"));  // no step waits for it
+  EXPECT_EQ(QAccessible::uniqueId(graph->child(0)), heard[2]);
+  box.clearFocus();
+  EXPECT_EQ(graph->childCount(), 0) << "what the probe said outlasts the focus";
+  box.hide();
+}
+
+// The mouse explores in silence; an announcement is said at once, but only
+// while the graph has the focus.
+TEST_F(GraphBoxTest, MouseMovesSayNothingAndAnnouncementsNeedTheFocus) {
+  QAccessibleInterface* graph = QAccessible::queryAccessibleInterface(&box);
+  box.show();
+  FocusBy(box, Qt::TabFocusReason);
+  QKeyEvent right(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+  QApplication::sendEvent(&box, &right);
+  SendMouse(QEvent::MouseMove, QPointF(100, 100), Qt::NoButton, Qt::NoButton);
+  box.SpeakReadout(QStringLiteral("x -1.18, y 1.18"));
+  EXPECT_EQ(graph->childCount(), 0) << "a readout after the mouse was spoken";
+  box.Announce(QStringLiteral("closeness tone on"));
+  ASSERT_EQ(graph->childCount(), 1);
+  EXPECT_EQ(graph->child(0)->text(QAccessible::Name), "closeness tone on");
+  box.clearFocus();
+  box.Announce(QStringLiteral("closeness tone off"));
+  EXPECT_EQ(graph->childCount(), 0);
+  box.hide();
 }
 
 TEST_F(GraphBoxTest, PointerIsACrosshairOrThePencil) {

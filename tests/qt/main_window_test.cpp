@@ -328,6 +328,25 @@ TEST_F(MainWindowTest, KeyboardFindsAndMarksAPointOfTheCurve) {
   EXPECT_EQ(Find<QGroupBox>("Frame4")->accessibleDescription().toStdString(), "左辺 1.05、右辺 1.00");
 }
 
+// The graph hands a screen reader the readout of each keyboard step, and
+// what T says, as the name of the focus it moves to.
+TEST_F(MainWindowTest, AScreenReaderIsHandedEachKeyboardStepAndAnnouncement) {
+  ScreenReader reader;
+  GraphBox& box = window.graphBox();
+  window.activateWindow();
+  box.setFocus();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return box.hasFocus(); }));
+  QAccessibleInterface* graph = QAccessible::queryAccessibleInterface(&box);
+  const auto said = [&] { return graph->childCount() == 1 ? graph->child(0)->text(QAccessible::Name).toStdString() : ""; };
+  driver.Key(Qt::Key_Home);
+  driver.Key(Qt::Key_Right);
+  Settle();
+  EXPECT_EQ(said(), "x 0.01、y 0.00。左辺 0.00、右辺 1.00");
+  EXPECT_EQ(said(), box.accessibleDescription().toStdString());
+  driver.Key(Qt::Key_T);
+  EXPECT_EQ(said(), "近さの音は使えません。音を鳴らせません");
+}
+
 // T on the graph asks for the closeness tone; without its ticks (this window's
 // sounds are not there) it is not offered, and the screen reader is told.
 TEST_F(MainWindowTest, TheToneKeySaysWhenNoToneCanSound) {

@@ -1,0 +1,108 @@
+#!/usr/bin/env bash
+# Orca, the screen reader, with speech-dispatcher and espeak-ng speaking into
+# a sound server of the test's own, reads the graph as the keyboard explores
+# it: Tab onto it says the graph and where the probe is, each step says the
+# new readout, a quick run of steps says where it ended, and the mouse says
+# nothing. What Orca says is read from its debug log. The window speaks the
+# desktop's language, ja (the C locale, the default) or en; Orca's own words
+# ("chart") are English in both.
+# Usage: orca_test.sh PROGRAM [ja|en]
+set -euo pipefail
+program=$1
+here=$(dirname "$0")
+source "$here/session.sh"
+speaks "${2:-ja}"
+require orca speech-dispatcher gsettings dbus-daemon /usr/libexec/at-spi-bus-launcher
+[[ -x /usr/lib/speech-dispatcher-modules/sd_espeak-ng ]] || skip "speech-dispatcher-espeak-ng is not installed"
+start_xvfb
+start_pulse
+
+# Orca, the buses and the settings keep everything they write in the test's
+# own home: the screen reader is turned on there, in a settings file.
+export XDG_CONFIG_HOME=$HOME/.config XDG_DATA_HOME=$HOME/.local/share XDG_CACHE_HOME=$HOME/.cache
+export XDG_STATE_HOME=$HOME/.local/state GSETTINGS_BACKEND=keyfile
+gsettings set org.gnome.desktop.a11y.applications screen-reader-enabled true
+start_accessibility_bus
+
+mkdir -p "$session_dir/speechd"
+cat >"$session_dir/speechd/speechd.conf" <<'CONF'
+AudioOutputMethod "pulse"
+AddModule "espeak-ng" "sd_espeak-ng" "espeak-ng.conf"
+DefaultModule espeak-ng
+CONF
+speech-dispatcher --run-single --timeout 0 --config-dir "$session_dir/speechd" --log-dir "$session_dir" \
+  >"$session_dir/speechd.out" 2>&1 &
+session_pids+=("$!")
+speechd_up() { [[ -S $XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock ]]; }
+wait_for 10 speechd_up || { cat "$session_dir/speechd.out" >&2; fail "speech-dispatcher did not start"; }
+
+# No QT_LINUX_ACCESSIBILITY_ALWAYS_ON: the program finds the screen reader on by itself.
+start_program "$program"
+wait_for_window
+xdotool windowfocus --sync "$window"
+
+log=$session_dir/orca.log
+/usr/bin/python3 "$here/orca_run.py" "$log" >"$session_dir/orca.out" 2>&1 &
+session_pids+=("$!")
+
+# What Orca has said, an utterance a line, without the full stop it adds.
+spoken() { sed -n "s/^[0-9:.]* - SPEECH OUTPUT: '\(.*\)' *{.*/\1/p" "$log" 2>/dev/null | sed 's/ *$//; s/\.$//'; }
+times_said() { spoken | grep -cxF -- "$1" || true; }
+# Waits for $1 to be said once more than the $2 times it was before.
+wait_said() {
+  said_again() { [[ $(times_said "$1") -gt $2 ]]; }
+  wait_for 15 said_again "$1" "$2" || { spoken >&2; fail "Orca did not say: $1"; }
+}
+# Sends keys and waits for Orca to say $1 once more.
+keys_say() {
+  local text=$1 before
+  shift
+  before=$(times_said "$text")
+  xdotool key --delay 20 "$@"
+  wait_said "$text" "$before"
+}
+readouts() { spoken | grep -cF -- "$readout_mark" || true; }
+graph_chart="$graph_name chart"
+# What was said after the graph was, the last time it was.
+after_graph() { spoken | awk -v graph="$graph_chart" '$0 == graph { at = NR } { line[NR] = $0 } END { if (at) print line[at + 1] }'; }
+graph_read() { [[ -n $(after_graph) ]]; }
+
+# Orca starts by reading the window and the graph, which has the focus.
+wait_for 30 graph_read || { cat "$session_dir/orca.out" >&2; spoken >&2; fail "Orca did not read the graph"; }
+[[ -d $XDG_DATA_HOME/orca ]] || fail "Orca did not keep its settings in the test's home"
+start=$(spoken | wc -l)
+
+origin=$(graph_says "$(xy 0.00 0.00)" "$(sides 0.00 1.00)")
+# The mouse explores in silence, even over the graph with the focus; off the
+# axis, where the probe never goes here, its readouts cannot be the probe's.
+# shellcheck disable=SC2046
+xdotool mousemove --window "$window" $(graph_pixel -1 1 2)
+# shellcheck disable=SC2046
+xdotool mousemove --window "$window" $(graph_pixel 0.5 -1.5 2)
+sleep 1  # for a wrongly spoken move to be said before anything else is
+if spoken | tail -n +$((start + 1)) | grep -F -- "$readout_mark" >&2; then fail "the mouse's readouts above were said"; fi
+
+# Tab away and back: the graph, and the probe's readout rather than the mouse's.
+keys_say "$curve0_spoken" Tab
+keys_say "$graph_chart" shift+Tab
+wait_for 10 graph_read || fail "nothing was said after the graph"
+[[ $(after_graph) == "$origin" ]] || { spoken >&2; fail "Tab onto the graph said: $(after_graph)"; }
+
+# A step that stays where the probe is is said again; one pixel right is 0.01.
+keys_say "$origin" Home
+keys_say "$(graph_says "$(xy 0.01 0.00)" "$(sides 0.00 1.00)")" Right
+
+# On to x = 1.003, on the unit circle, in quick steps: 90 and 7 pixels more.
+before=$(readouts)
+keys_say "$(graph_says "$(xy 1.00 0.00)" "$(sides 1.01 1.00 on)")" \
+  shift+Right shift+Right shift+Right shift+Right shift+Right shift+Right shift+Right shift+Right shift+Right \
+  Right Right Right Right Right Right Right
+echo "readouts said for 16 quick steps: $(($(readouts) - before))"
+
+# An announcement is said too; which one depends on the sound there is.
+before=$(spoken | grep -c "^$tone_said" || true)
+xdotool key t
+announced() { [[ $(spoken | grep -c "^$tone_said" || true) -gt $before ]]; }
+wait_for 15 announced || { spoken >&2; fail "T's announcement was not said"; }
+
+echo "Orca said $(($(spoken | wc -l) - start)) utterances, $(readouts) readouts in all"
