@@ -22,7 +22,7 @@ constexpr std::array<CurveSpec, curveCount> catalogue{{
     {6, "r = 3", MIRELKA_TEXT("Curves", "r イコール 3"), Polar, 4, 0.02, false},
     {7, "r = 4 cosθ", MIRELKA_TEXT("Curves", "r イコール 4 コサイン θ"), Polar, 5, 0.02, false},
     {8, "θ = π/3", MIRELKA_TEXT("Curves", "θ イコール 3 分の π"), Polar, 3, 0.02, false},
-    {9, "r cos (θ-π/3 ) = 2 ", MIRELKA_TEXT("Curves", "r コサイン θ マイナス 3 分の π イコール 2"), Polar, 6, 0.06, false},
+    {9, "r cos (θ-π/3 ) = 2 ", MIRELKA_TEXT("Curves", "r コサイン かっこ θ マイナス 3 分の π かっこ閉じ イコール 2"), Polar, 6, 0.06, false},
     {10, "2 r = θ", MIRELKA_TEXT("Curves", "2 r イコール θ"), Polar, 6, 0.1, false},
     {11, "r = sin 4θ", MIRELKA_TEXT("Curves", "r イコール サイン 4 θ"), Polar, 1, 0.02, true},
     {12, "r = sin 4/3θ", MIRELKA_TEXT("Curves", "r イコール サイン 3 分の 4 θ"), Polar, 1, 0.02, true},

@@ -54,7 +54,7 @@ void ExplorerController::PointerMove(const PointerEvent& event) {
 // Off at start, so the program is as designed until a learner asks for the tone.
 void ExplorerController::ToggleTone() {
   if (!toneOn_ && !window_.OfferTone()) {
-    window_.Announce(MIRELKA_TEXT("Explorer", "近さの音は使えません。音を鳴らせません"));
+    window_.Announce(MIRELKA_TEXT("Explorer", "音を鳴らせないため、近さの音は使えません"));
     return;
   }
   toneOn_ = !toneOn_;

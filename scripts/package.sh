@@ -3,7 +3,8 @@
 # it with lintian; the package and its .changes end up in build/package/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-./scripts/deps.sh
+# Packaging needs the tools and, for the package's own test run, the tests' packages.
+./scripts/deps.sh --test
 
 out=$PWD/build/package
 work=$(mktemp -d -t mirelka-package.XXXXXX)

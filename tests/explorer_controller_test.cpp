@@ -198,7 +198,7 @@ TEST_F(ControllerTest, WhereNoSoundCanPlayTheToneIsNotOfferedAndSaysSo) {
   window.toneOffered = false;
   controller.ToggleTone();
   EXPECT_FALSE(controller.toneOn());
-  EXPECT_EQ(window.announced.back(), "近さの音は使えません。音を鳴らせません");
+  EXPECT_EQ(window.announced.back(), "音を鳴らせないため、近さの音は使えません");
   MoveTo(0.5f, 0.0f);
   EXPECT_TRUE(window.ticks.empty());
 }

@@ -8,11 +8,15 @@
 
 namespace mirelka {
 
+// The messages' locale by its name, as the environment gives it: Qt reports
+// "C.UTF-8" by the first of LANGUAGE's languages instead.
 Language SystemLanguage() {
-  const QLocale system = QLocale::system();
+  QString locale;
+  for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"})
+    if (locale = qEnvironmentVariable(name); !locale.isEmpty()) break;
   std::vector<std::string> names;
-  for (const QString& name : system.uiLanguages()) names.push_back(name.toStdString());
-  return DesktopLanguage(system.name().toStdString(), names);
+  for (const QString& name : QLocale::system().uiLanguages()) names.push_back(name.toStdString());
+  return DesktopLanguage(locale.toStdString(), names);
 }
 
 // Japanese is the original: only Qt's own strings need a translation for it.

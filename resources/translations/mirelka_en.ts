@@ -40,10 +40,6 @@
         <translation>θ equals π over 3</translation>
     </message>
     <message>
-        <source>r コサイン θ マイナス 3 分の π イコール 2</source>
-        <translation>r cos of θ minus π over 3 equals 2</translation>
-    </message>
-    <message>
         <source>2 r イコール θ</source>
         <translation>2 r equals θ</translation>
     </message>
@@ -59,13 +55,13 @@
         <source>r イコール 1 プラス コサイン θ</source>
         <translation>r equals 1 plus cos θ</translation>
     </message>
+    <message>
+        <source>r コサイン かっこ θ マイナス 3 分の π かっこ閉じ イコール 2</source>
+        <translation>r cos of the quantity θ minus π over 3, equals 2</translation>
+    </message>
 </context>
 <context>
     <name>Explorer</name>
-    <message>
-        <source>近さの音は使えません。音を鳴らせません</source>
-        <translation>closeness tone not available: no sound can play</translation>
-    </message>
     <message>
         <source>近さの音オン</source>
         <translation>closeness tone on</translation>
@@ -76,7 +72,7 @@
     </message>
     <message>
         <source>パスワードの入力</source>
-        <translation>Password</translation>
+        <translation>Enter Password</translation>
     </message>
     <message>
         <source>パスワードを入力して下さい｡</source>
@@ -84,7 +80,7 @@
     </message>
     <message>
         <source>パスワードの設定</source>
-        <translation>Password Setting</translation>
+        <translation>Show-Graph Password</translation>
     </message>
     <message>
         <source>グラフ表示のパスワードの設定が使えないため、グラフを表示できません。
@@ -99,6 +95,10 @@
 
 An administrator can set the password with this command:
   sudo mirelka --set-password</translation>
+    </message>
+    <message>
+        <source>音を鳴らせないため、近さの音は使えません</source>
+        <translation>closeness tone not available: no sound can play</translation>
     </message>
 </context>
 <context>

@@ -2,13 +2,17 @@
 # A real accessibility client (AT-SPI, through python3-pyatspi) finds the window,
 # the keyboard moves the probe onto the unit circle, and the client reads the
 # same values and on-curve state that the window shows, in the language of
-# the desktop: ja (the C locale, the default) or en.
-# Usage: a11y_test.sh PROGRAM [ja|en]
+# the desktop: ja (the C locale, the default) or en. Given a desktop locale
+# and options too, the program runs under that locale with those options,
+# and must speak the language named first.
+# Usage: a11y_test.sh PROGRAM [ja|en [LOCALE OPTION...]]
 set -euo pipefail
 program=$1
 here=$(dirname "$0")
 source "$here/session.sh"
 speaks "${2:-ja}"
+if [[ $# -gt 2 ]]; then desktop_lang=$3; fi
+options=("${@:4}")
 /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || skip "python3-pyatspi is not installed"
 start_xvfb
 start_pulse
@@ -16,7 +20,7 @@ start_pulse
 start_accessibility_bus
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 
-start_program "$program"
+start_program "$program" "${options[@]}"
 wait_for_window
 xdotool windowfocus --sync "$window"
 readable() { /usr/bin/python3 "$here/a11y_read.py" focus 2>/dev/null; }

@@ -344,7 +344,7 @@ TEST_F(MainWindowTest, AScreenReaderIsHandedEachKeyboardStepAndAnnouncement) {
   EXPECT_EQ(said(), "x 0.01、y 0.00。左辺 0.00、右辺 1.00");
   EXPECT_EQ(said(), box.accessibleDescription().toStdString());
   driver.Key(Qt::Key_T);
-  EXPECT_EQ(said(), "近さの音は使えません。音を鳴らせません");
+  EXPECT_EQ(said(), "音を鳴らせないため、近さの音は使えません");
 }
 
 // T on the graph asks for the closeness tone; without its ticks (this window's
@@ -352,7 +352,7 @@ TEST_F(MainWindowTest, AScreenReaderIsHandedEachKeyboardStepAndAnnouncement) {
 TEST_F(MainWindowTest, TheToneKeySaysWhenNoToneCanSound) {
   driver.Key(Qt::Key_T);
   EXPECT_FALSE(window.controller().toneOn());
-  EXPECT_EQ(window.graphBox().accessibleDescription().toStdString(), "近さの音は使えません。音を鳴らせません");
+  EXPECT_EQ(window.graphBox().accessibleDescription().toStdString(), "音を鳴らせないため、近さの音は使えません");
 }
 
 TEST_F(MainWindowTest, CurveButtonsReadTheirEquations) {
@@ -511,7 +511,7 @@ TEST(EnglishDesktop, ShowsAndSpeaksEnglish) {
   QTimer::singleShot(0, [&] {
     auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
     ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(dialog->windowTitle(), "Password");
+    EXPECT_EQ(dialog->windowTitle(), "Enter Password");
     EXPECT_EQ(dialog->labelText(), "Please enter the password.");
     buttons = ButtonTexts(*dialog);
     dialog->reject();
@@ -529,7 +529,7 @@ TEST(EnglishDesktop, ShowsAndSpeaksEnglish) {
   });
   button("Command2")->click();
   EXPECT_EQ(notice.toStdString(),
-            "Password Setting|The graph cannot be shown: the show-graph password setting cannot be used.\n\n"
+            "Show-Graph Password|The graph cannot be shown: the show-graph password setting cannot be used.\n\n"
             "/etc/mirelka/show-graph-password: Permission denied\n\n"
             "An administrator can set the password with this command:\n  sudo mirelka --set-password");
 }
