@@ -163,11 +163,18 @@ void ApplyStyle(QLabel* label, Style style) {
       break;
     case Bracket: label->setFont(LayoutFont(12, false)); break;
     case Readout:
-    case Value:
-      label->setFont(LayoutFont(14.25, true));
+    case Value: {
+      // These are laid out anew with every frame, and the few characters a
+      // number shows are ones the layout font neither kerns nor joins: the
+      // character map alone places them as the shaper would, for a fraction of
+      // its work.
+      QFont font = LayoutFont(14.25, true);
+      font.setStyleStrategy(QFont::PreferNoShaping);
+      label->setFont(font);
       label->setAlignment(right);
       onBlack(style == Readout ? yellow : green);
       break;
+    }
     case PiSign:
       label->setFont(LayoutFont(14.25, true));
       onBlack(yellow);

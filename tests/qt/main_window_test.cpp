@@ -257,6 +257,52 @@ TEST_F(MainWindowTest, EveryReadoutShowsItsWidestTextsWhole) {
   EXPECT_GT(QFontMetricsF(value->font()).horizontalAdvance(QStringLiteral("-888.88")), 0.8 * value->width());
 }
 
+// `label`'s box with `text` in `font`, white on black.
+QImage Rendered(const QLabel& label, const QFont& font, const QString& text) {
+  QLabel copy;
+  copy.setFont(font);
+  copy.setAlignment(label.alignment());
+  copy.setText(text);
+  copy.resize(label.size());
+  const double dpr = label.devicePixelRatioF();
+  QImage image((QSizeF(copy.size()) * dpr).toSize(), QImage::Format_RGB32);
+  image.setDevicePixelRatio(dpr);
+  image.fill(Qt::black);
+  QPalette palette = copy.palette();
+  palette.setColor(QPalette::WindowText, Qt::white);
+  copy.setPalette(palette);
+  copy.render(&image, {}, {}, QWidget::DrawChildren);
+  return image;
+}
+
+// The numbers are laid out without the shaper; every pair of the characters
+// they are made of, and every text of the widest kind, must look as the shaper
+// would have placed it.
+TEST_F(MainWindowTest, NumbersLookAsShapedTextWould) {
+  const QString characters = QStringLiteral("0123456789.-∞?");
+  QStringList pairs;
+  for (const QChar first : characters)
+    for (const QChar second : characters) pairs << QString(first) + second;
+  const std::pair<const char*, TextLabel> boxes[] = {
+      {"position1_0", TextLabel::Position0}, {"position1_1", TextLabel::Position1},
+      {"position1_2", TextLabel::Position2}, {"position1_3", TextLabel::Position3},
+      {"position1_4", TextLabel::Position4}, {"position1_5", TextLabel::Position5},
+      {"exValue_0", TextLabel::ExValue0},    {"exValue_1", TextLabel::ExValue1},
+  };
+  for (const auto& [name, label] : boxes) {
+    const QLabel* box = Find<QLabel>(name);
+    QFont shaped = box->font();
+    shaped.setStyleStrategy(QFont::PreferDefault);
+    QStringList texts = pairs;
+    texts << QStringLiteral("∞") << QStringLiteral("-∞");
+    for (const std::string& widest : WidestTexts(label))
+      for (QChar digit = u'0'; digit <= u'9'; digit = QChar(digit.unicode() + 1))
+        texts << QString::fromStdString(widest).replace(u'0', digit);
+    for (const QString& text : texts)
+      EXPECT_EQ(Rendered(*box, box->font(), text), Rendered(*box, shaped, text)) << name << " " << text.toStdString();
+  }
+}
+
 TEST_F(MainWindowTest, PointerMovesAndPressesReachTheController) {
   MoveTo(0.6, -0.8);
   EXPECT_EQ(Text("position1_0"), "0.60");
