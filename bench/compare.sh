@@ -25,16 +25,25 @@ latencies=$session_dir/latencies
 # About 200 single moves and 50 bursts in all, spread over the runs.
 singles=$(((200 + runs - 1) / runs))
 bursts=$(((50 + runs - 1) / runs))
+command_of() {
+  case $1 in
+    minimal) command=("$bin/minimal_window") ;;
+    label) command=("$bin/label_window") ;;
+    mirelka) command=("$bin/mirelka") ;;
+  esac
+}
+# The whole-program runs first: once the damage watcher has run, the server
+# wakes every client once more for each warp of the pointer.
 for run in $(seq "$runs"); do
   for program in minimal label mirelka; do
-    case $program in
-      minimal) command=("$bin/minimal_window") ;;
-      label) command=("$bin/label_window") ;;
-      mirelka) command=("$bin/mirelka") ;;
-    esac
+    command_of "$program"
     echo "$program $("$bin/x_watch" 1000 "${command[@]}" 2>/dev/null)" >>"$results"
-    # The minimal window does not follow the pointer: nothing of it would change.
-    [[ $program == minimal ]] && continue
+  done
+done
+for run in $(seq "$runs"); do
+  # The minimal window does not follow the pointer: nothing of it would change.
+  for program in label mirelka; do
+    command_of "$program"
     "$bin/x_latency" "$singles" "$bursts" "${command[@]}" 2>/dev/null | sed "s/^/$program /" >>"$latencies"
   done
 done
