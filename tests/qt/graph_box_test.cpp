@@ -186,10 +186,13 @@ TEST_F(GraphBoxTest, CircleTakesItsRadiusInXUnitsAndTheFillAsSet) {
   EXPECT_EQ(At(216, 215 - 50), white);
   EXPECT_EQ(At(215 + 50, 215), black) << "outside the disc the axis shows again";
 
+  // 24.9 pixels: the outline, one logical pixel wide, covers the whole of the
+  // pixel 24 to 25 out at either scale, and none of the one before.
   box.SetFillStyle(FillStyle::Transparent);
-  box.Circle(0, 0, 0.25f, blue);
+  box.Circle(0, 0, 0.255f, blue);
   EXPECT_EQ(At(215, 215), qRgb(255, 0, 0)) << "a transparent circle leaves its inside";
-  EXPECT_EQ(At(215 + 23, 216), qRgb(0, 0, 250));  // 24.4 pixels out
+  EXPECT_EQ(At(215 + 23, 216), qRgb(255, 0, 0)) << "a transparent circle leaves its inside";
+  EXPECT_EQ(At(215 + 24, 216), qRgb(0, 0, 250));
 }
 
 TEST_F(GraphBoxTest, KeysMoveTheProbeAndPressLikeThePointer) {
