@@ -20,7 +20,7 @@ std::optional<Language> LanguageNamed(std::string_view name) {
 }
 
 Language DesktopLanguage(std::string_view locale, const std::vector<std::string>& uiLanguages) {
-  if (locale == "C" || locale == "POSIX" || Primary(locale) == "c") return Language::Japanese;
+  if (const std::string primary = Primary(locale); primary == "c" || primary == "posix") return Language::Japanese;
   for (const std::string& name : uiLanguages) {
     const std::string primary = Primary(name);
     if (primary == "en") return Language::English;

@@ -93,16 +93,19 @@ std::optional<std::string> ReadPasswordDigest(const std::filesystem::path& file,
   }
   struct stat status {};
   std::string contents;
+  int readError = 0;
   const bool regular = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
   if (regular) {
     char buffer[4096];
     for (ssize_t n; contents.size() <= largestSettingsFile && (n = ::read(fd, buffer, sizeof buffer)) != 0;) {
       if (n < 0 && errno == EINTR) continue;
-      if (n < 0) break;
+      if (n < 0) {
+        readError = errno;
+        break;
+      }
       contents.append(buffer, static_cast<std::size_t>(n));
     }
   }
-  const int readError = errno;
   ::close(fd);
   if (!regular) {
     why = file.string() + ": " + (S_ISDIR(status.st_mode) ? Reason(EISDIR) : std::string("not a regular file"));
@@ -112,7 +115,8 @@ std::optional<std::string> ReadPasswordDigest(const std::filesystem::path& file,
     why = file.string() + ": too large for a settings file";
     return std::nullopt;
   }
-  if (readError != 0 && contents.empty() && status.st_size > 0) {
+  // Half a file read is no setting: what is missing may be the digest's line.
+  if (readError != 0) {
     why = file.string() + ": " + Reason(readError);
     return std::nullopt;
   }

@@ -86,19 +86,9 @@ bool Chime::HasTicks() {
 }
 
 void Chime::Tick(int step) {
-  if (step < 1 || step > tickCount || !Unreadable(TickFile(step)).isEmpty()) return;
-  const int error = context_ ? StartTick(step) : CA_ERROR_STATE;
-  if (!LostConnection(error)) return;
-  // As for the chime: the server may have gone and come back.
-  Close();
-  if (Open() == CA_SUCCESS) StartTick(step);
-}
-
-int Chime::StartTick(int step) {
-  ca_context_cancel(context_, tickId);
-  return ca_context_play(context_, tickId, CA_PROP_EVENT_ID, TickEventId(step).constData(), CA_PROP_MEDIA_FILENAME,
-                         TickFile(step).toLocal8Bit().constData(), CA_PROP_CANBERRA_CACHE_CONTROL, "permanent",
-                         nullptr);
+  if (step < 1 || step > tickCount) return;
+  const QString tick = TickFile(step);
+  if (Unreadable(tick).isEmpty()) Start(tickId, TickEventId(step), tick.toLocal8Bit());
 }
 
 void Chime::Close() {
@@ -116,22 +106,24 @@ void Chime::Fail(const QString& why) {
 
 void Chime::Play() {
   if (const QString why = Unreadable(file_); !why.isEmpty()) return Fail(why);
-  int error = context_ ? Start() : CA_ERROR_STATE;
-  if (LostConnection(error)) {
-    // The server may have gone, or gone and come back, since the context was made.
-    Close();
-    if (error = Open(); error != CA_SUCCESS)
-      return Fail(QStringLiteral("no sound server or audio device answers; ") + Reason(error));
-    error = Start();
-  }
-  if (error != CA_SUCCESS) Fail(Reason(error));
+  if (const int error = Start(playId, eventId, fileName_); error != CA_SUCCESS)
+    Fail(context_ ? Reason(error) : QStringLiteral("no sound server or audio device answers; ") + Reason(error));
 }
 
-int Chime::Start() {
-  ca_context_cancel(context_, playId);
-  // Without the cache control the library streams the file anew for every play.
-  return ca_context_play(context_, playId, CA_PROP_EVENT_ID, eventId, CA_PROP_MEDIA_FILENAME, fileName_.constData(),
-                         CA_PROP_CANBERRA_CACHE_CONTROL, "permanent", nullptr);
+// A lost connection is made anew once: the server may have gone, or gone and
+// come back, since the context was made.
+int Chime::Start(std::uint32_t id, const QByteArray& event, const QByteArray& file) {
+  const auto start = [&] {
+    ca_context_cancel(context_, id);
+    // Without the cache control the library streams the file anew for every play.
+    return ca_context_play(context_, id, CA_PROP_EVENT_ID, event.constData(), CA_PROP_MEDIA_FILENAME,
+                           file.constData(), CA_PROP_CANBERRA_CACHE_CONTROL, "permanent", nullptr);
+  };
+  const int error = context_ ? start() : CA_ERROR_STATE;
+  if (!LostConnection(error)) return error;
+  Close();
+  if (const int opened = Open(); opened != CA_SUCCESS) return opened;
+  return start();
 }
 
 }  // namespace mirelka

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QByteArray>
 #include <QObject>
 #include <QString>
+#include <cstdint>
 
 struct ca_context;
 
@@ -28,8 +30,8 @@ class Chime final : public QObject {
  private:
   int Open();
   void Close();
-  int Start();
-  int StartTick(int step);
+  // Starts a cached sound, cutting short the last one of the same id.
+  int Start(std::uint32_t id, const QByteArray& event, const QByteArray& file);
   void Fail(const QString& why);
 
   QString TickFile(int step) const;

@@ -300,12 +300,10 @@ void GraphBox::keyPressEvent(QKeyEvent* event) {
 }
 
 void GraphBox::SpeakReadout(const QString& text) {
-  if (std::exchange(readoutAwaited_, false)) Speak(text);
+  if (std::exchange(readoutAwaited_, false)) Announce(text);
 }
 
-void GraphBox::Announce(const QString& text) { Speak(text); }
-
-void GraphBox::Speak(const QString& text) {
+void GraphBox::Announce(const QString& text) {
   if (!hasFocus()) return;
   if (GraphAccessible* graph = AccessibleOf(this)) {
     QAccessibleEvent focus(graph->NewProbe(text), QAccessible::Focus);

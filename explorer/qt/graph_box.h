@@ -65,7 +65,6 @@ class GraphBox final : public QFrame, public GraphSurface {
   void UpdateLogical(PixelRect area);
   PointerEvent ToEvent(const QMouseEvent& event, Qt::MouseButtons buttons) const;
   PointerEvent ProbeEvent(int buttons, Qt::KeyboardModifiers keys) const;
-  void Speak(const QString& text);
   void ForgetSpoken();
 
   QSize inner_;
