@@ -81,12 +81,19 @@ TEST_F(ControllerTest, ChangeOfCurveDoesNotRearmTheChimeNorRecolour) {
   EXPECT_EQ(surface.pointer, PointerShape::Pencil);
 }
 
+// A press is judged where it is, not where the pointer last was (the
+// keyboard's probe presses where the mouse is not): after the pointer found
+// the circle a press off it marks nothing, and after a move off it a press on
+// it marks.
 TEST_F(ControllerTest, PressOnTheCurveLeavesARedDiscThere) {
+  MoveTo(0.6f, -0.8f);
   surface.calls.clear();
   PressAt(1.5f, 1.5f);  // off the curve
   EXPECT_TRUE(surface.Only(Op::Circle).empty());
 
-  PressAt(0.6f, -0.8f, button::right);  // on it, with no move before
+  MoveTo(1.5f, 1.5f);
+  surface.calls.clear();
+  PressAt(0.6f, -0.8f, button::right);  // on it
   ASSERT_EQ(surface.calls.size(), 3u);
   EXPECT_EQ(surface.calls[0].op, Op::FillColor);
   EXPECT_EQ(surface.calls[0].colour, red);
@@ -143,19 +150,6 @@ TEST_F(ControllerTest, TracingDrawsTheSelectedCurveInBlueWithoutClearing) {
 TEST_F(ControllerTest, Command1EndsTheProgram) {
   controller.Command1Click();
   EXPECT_EQ(window.ends, 1);
-}
-
-// A press is judged where it is: after the pointer found the circle, a press
-// at the origin (the keyboard's probe, say) leaves no mark, and a press on the
-// circle marks even with no move before it.
-TEST_F(ControllerTest, APressMarksOnlyWhereItsOwnPositionIsOnTheCurve) {
-  MoveTo(0.6f, -0.8f);
-  surface.calls.clear();
-  PressAt(0.0f, 0.0f);
-  EXPECT_TRUE(surface.Only(Op::Circle).empty());
-  MoveTo(1.5f, 1.5f);
-  PressAt(0.0f, -1.0f);
-  EXPECT_EQ(surface.Only(Op::Circle).size(), 1u);
 }
 
 TEST_F(ControllerTest, ClickingTheCurveAlreadyChosenKeepsTheGraph) {

@@ -66,7 +66,8 @@ TEST_F(PasswordDialogueTest, ChangesNothingOnDifferentOrEmptyEntries) {
   EXPECT_TRUE(Check("1.23"));
 }
 
-TEST_F(PasswordDialogueTest, MakesMissingFoldersAndTheFileReadableByAllWhateverTheUmask) {
+// The file's own mode is the digest writer's, tested with it.
+TEST_F(PasswordDialogueTest, MakesMissingFoldersReadableByAllWhateverTheUmask) {
   const fs::path folder = dir / "etc" / "mirelka";
   const mode_t before = umask(077);
   const int status = Run("6.28\n6.28\n", folder / passwordFileName);
@@ -75,7 +76,6 @@ TEST_F(PasswordDialogueTest, MakesMissingFoldersAndTheFileReadableByAllWhateverT
   using enum fs::perms;
   for (const fs::path& made : {dir / "etc", folder})
     EXPECT_EQ(fs::status(made).permissions(), owner_all | group_read | group_exec | others_read | others_exec) << made;
-  EXPECT_EQ(fs::status(folder / passwordFileName).permissions(), owner_read | owner_write | group_read | others_read);
 }
 
 TEST_F(PasswordDialogueTest, SaysTheSystemsReasonWhenTheFolderCannotBeMade) {

@@ -2,19 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include "fakes/fixed_password.h"
 #include "fakes/recording_surface.h"
 #include "fakes/recording_window.h"
 
 namespace mirelka {
 namespace {
 
+using fakes::FixedPassword;
 using fakes::RecordingSurface;
 using fakes::RecordingWindow;
-
-class FixedPassword final : public PasswordCheck {
- public:
-  bool Matches(std::string_view entry) override { return entry == "6.28"; }
-};
 
 struct EntryCase {
   const char* name;
@@ -65,15 +62,10 @@ INSTANTIATE_TEST_SUITE_P(Entries, ShowGraphTest,
                                            EntryCase{"full_width_digits", "６.２８", false}),
                          [](const auto& test) { return std::string(test.param.name); });
 
-class BrokenSetting final : public PasswordCheck {
- public:
-  bool Matches(std::string_view) override { return false; }
-  std::string Fault() override { return "/etc/mirelka/show-graph-password: Permission denied"; }
-};
-
 // The teacher is told why, and how to mend it, instead of a beep that explains nothing.
 TEST(ShowGraphCommand, SaysOnScreenWhyASettingThatCannotBeUsedTracesNothing) {
-  BrokenSetting password;
+  FixedPassword password;
+  password.fault = "/etc/mirelka/show-graph-password: Permission denied";
   Explorer explorer(password);
   auto& [window, surface, controller, command] = explorer;
 

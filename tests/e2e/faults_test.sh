@@ -52,6 +52,7 @@ start_recording "$session_dir/seven.raw"
 printf '\n\n' | QT_QPA_PLATFORM=offscreen timeout 10 "$probe" "$session_dir/ding-seven.wav" 2>"$session_dir/seven.log" ||
   fail "the probe failed or hung on a seven-channel chime"
 stop_recording
+[[ $(onsets_of "$session_dir/seven.raw") -gt 0 ]] || once "$session_dir/seven.log" "the system beep stands in"
 
 echo "chime: a sound server without a sink to play on"
 pactl unload-module module-null-sink

@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Runs Orca with its debug log, written a line at a time, in LOG.
 
-orca_run.py LOG [ORCA OPTIONS]
+orca_run.py LOG
 
 Orca writes its own --debug-file in large blocks, too late for a test that
 reads what it said. Two of its checks are left out: it will not start while
@@ -22,5 +22,5 @@ launcher = importlib.util.module_from_spec(importlib.util.spec_from_loader(loade
 loader.exec_module(launcher)
 launcher.otherOrcas = lambda: []
 launcher.setProcessName = lambda name: False
-sys.argv = ["orca"] + sys.argv[2:]
+sys.argv = ["orca"]
 sys.exit(launcher.main())

@@ -201,69 +201,13 @@ TEST_F(MainWindowTest, TextsShowInAJapaneseFontAtTheLayoutsSizes) {
   EXPECT_EQ(option.pixelSize(), 13);
 }
 
-// How many pixels of `label`'s text, set to `text`, show in a copy of it
-// `widthFactor` times as wide: a text cut by its box shows fewer.
-int InkShown(const QLabel& label, const QString& text, int widthFactor) {
-  QLabel copy;
-  copy.setFont(label.font());
-  copy.setAlignment(label.alignment());
-  copy.setText(text);
-  copy.resize(label.width() * widthFactor, label.height());
-  const double dpr = label.devicePixelRatioF();
-  QImage image((QSizeF(copy.size()) * dpr).toSize(), QImage::Format_RGB32);
-  image.setDevicePixelRatio(dpr);
-  const QRgb paper = qRgb(0, 0, 0);
-  image.fill(paper);
-  QPalette palette = copy.palette();
-  palette.setColor(QPalette::WindowText, Qt::white);
-  copy.setPalette(palette);
-  copy.render(&image, {}, {}, QWidget::DrawChildren);
-  int ink = 0;
-  for (int y = 0; y < image.height(); ++y)
-    for (int x = 0; x < image.width(); ++x) ink += image.pixel(x, y) != paper;
-  return ink;
-}
-
-// Every number the views can give, sign included, and every side of every
-// equation shows whole in its box, whatever digit stands where.
-TEST_F(MainWindowTest, EveryReadoutShowsItsWidestTextsWhole) {
-  const std::pair<const char*, TextLabel> boxes[] = {
-      {"position1_0", TextLabel::Position0}, {"position1_1", TextLabel::Position1},
-      {"position1_2", TextLabel::Position2}, {"position1_3", TextLabel::Position3},
-      {"position1_4", TextLabel::Position4}, {"position1_5", TextLabel::Position5},
-      {"exValue_0", TextLabel::ExValue0},    {"exValue_1", TextLabel::ExValue1},
-      {"funcSymbol_0", TextLabel::FuncSymbol0}, {"funcSymbol_1", TextLabel::FuncSymbol1},
-      {"PlusMinus", TextLabel::PlusMinus},
-  };
-  for (const auto& [name, label] : boxes) {
-    const QLabel* box = Find<QLabel>(name);
-    QStringList texts;
-    for (const std::string& widest : WidestTexts(label)) {
-      const QString text = QString::fromStdString(widest);
-      if (!text.contains(u'0') || label == TextLabel::FuncSymbol0 || label == TextLabel::FuncSymbol1) {
-        texts << text;
-        continue;
-      }
-      for (QChar digit = u'0'; digit <= u'9'; digit = QChar(digit.unicode() + 1)) texts << QString(text).replace(u'0', digit);
-    }
-    for (const QString& text : texts) {
-      const int whole = InkShown(*box, text, 3);
-      EXPECT_GT(whole, 0) << name << " " << text.toStdString();
-      EXPECT_EQ(InkShown(*box, text, 1), whole) << name << " cuts " << text.toStdString();
-    }
-  }
-  // Narrowed no more than it takes: the value boxes' widest texts still fill most of them.
-  const QLabel* value = Find<QLabel>("exValue_0");
-  EXPECT_GT(QFontMetricsF(value->font()).horizontalAdvance(QStringLiteral("-888.88")), 0.8 * value->width());
-}
-
-// `label`'s box with `text` in `font`, white on black.
-QImage Rendered(const QLabel& label, const QFont& font, const QString& text) {
+// `label`'s box with `text` in `font`, white on black, `widthFactor` times as wide.
+QImage Rendered(const QLabel& label, const QFont& font, const QString& text, int widthFactor = 1) {
   QLabel copy;
   copy.setFont(font);
   copy.setAlignment(label.alignment());
   copy.setText(text);
-  copy.resize(label.size());
+  copy.resize(label.width() * widthFactor, label.height());
   const double dpr = label.devicePixelRatioF();
   QImage image((QSizeF(copy.size()) * dpr).toSize(), QImage::Format_RGB32);
   image.setDevicePixelRatio(dpr);
@@ -275,6 +219,58 @@ QImage Rendered(const QLabel& label, const QFont& font, const QString& text) {
   return image;
 }
 
+// How many pixels of `label`'s text, set to `text`, show in a copy of it
+// `widthFactor` times as wide: a text cut by its box shows fewer.
+int InkShown(const QLabel& label, const QString& text, int widthFactor) {
+  const QImage image = Rendered(label, label.font(), text, widthFactor);
+  int ink = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) ink += image.pixel(x, y) != qRgb(0, 0, 0);
+  return ink;
+}
+
+// The number boxes, by the label the controller fills.
+constexpr std::pair<const char*, TextLabel> numberBoxes[] = {
+    {"position1_0", TextLabel::Position0}, {"position1_1", TextLabel::Position1},
+    {"position1_2", TextLabel::Position2}, {"position1_3", TextLabel::Position3},
+    {"position1_4", TextLabel::Position4}, {"position1_5", TextLabel::Position5},
+    {"exValue_0", TextLabel::ExValue0},    {"exValue_1", TextLabel::ExValue1},
+};
+
+// A number box's widest texts with each digit in turn for all of their digits.
+QStringList WidestNumbers(TextLabel label) {
+  QStringList texts;
+  for (const std::string& widest : WidestTexts(label))
+    for (QChar digit = u'0'; digit <= u'9'; digit = QChar(digit.unicode() + 1))
+      texts << QString::fromStdString(widest).replace(u'0', digit);
+  return texts;
+}
+
+// Every number the views can give, sign included, and every side of every
+// equation shows whole in its box, whatever digit stands where.
+TEST_F(MainWindowTest, EveryReadoutShowsItsWidestTextsWhole) {
+  std::vector<std::pair<const char*, QStringList>> boxes;
+  for (const auto& [name, label] : numberBoxes) boxes.emplace_back(name, WidestNumbers(label));
+  for (const auto& [name, label] : {std::pair{"funcSymbol_0", TextLabel::FuncSymbol0},
+                                    std::pair{"funcSymbol_1", TextLabel::FuncSymbol1},
+                                    std::pair{"PlusMinus", TextLabel::PlusMinus}}) {
+    QStringList texts;
+    for (const std::string& text : WidestTexts(label)) texts << QString::fromStdString(text);
+    boxes.emplace_back(name, texts);
+  }
+  for (const auto& [name, texts] : boxes) {
+    const QLabel* box = Find<QLabel>(name);
+    for (const QString& text : texts) {
+      const int whole = InkShown(*box, text, 3);
+      EXPECT_GT(whole, 0) << name << " " << text.toStdString();
+      EXPECT_EQ(InkShown(*box, text, 1), whole) << name << " cuts " << text.toStdString();
+    }
+  }
+  // Narrowed no more than it takes: the value boxes' widest texts still fill most of them.
+  const QLabel* value = Find<QLabel>("exValue_0");
+  EXPECT_GT(QFontMetricsF(value->font()).horizontalAdvance(QStringLiteral("-888.88")), 0.8 * value->width());
+}
+
 // The numbers are laid out without the shaper; every pair of the characters
 // they are made of, and every text of the widest kind, must look as the shaper
 // would have placed it.
@@ -283,21 +279,13 @@ TEST_F(MainWindowTest, NumbersLookAsShapedTextWould) {
   QStringList pairs;
   for (const QChar first : characters)
     for (const QChar second : characters) pairs << QString(first) + second;
-  const std::pair<const char*, TextLabel> boxes[] = {
-      {"position1_0", TextLabel::Position0}, {"position1_1", TextLabel::Position1},
-      {"position1_2", TextLabel::Position2}, {"position1_3", TextLabel::Position3},
-      {"position1_4", TextLabel::Position4}, {"position1_5", TextLabel::Position5},
-      {"exValue_0", TextLabel::ExValue0},    {"exValue_1", TextLabel::ExValue1},
-  };
-  for (const auto& [name, label] : boxes) {
+  for (const auto& [name, label] : numberBoxes) {
     const QLabel* box = Find<QLabel>(name);
     QFont shaped = box->font();
     shaped.setStyleStrategy(QFont::PreferDefault);
     QStringList texts = pairs;
     texts << QStringLiteral("∞") << QStringLiteral("-∞");
-    for (const std::string& widest : WidestTexts(label))
-      for (QChar digit = u'0'; digit <= u'9'; digit = QChar(digit.unicode() + 1))
-        texts << QString::fromStdString(widest).replace(u'0', digit);
+    texts << WidestNumbers(label);
     for (const QString& text : texts)
       EXPECT_EQ(Rendered(*box, box->font(), text), Rendered(*box, shaped, text)) << name << " " << text.toStdString();
   }
@@ -389,16 +377,12 @@ TEST_F(MainWindowTest, AScreenReaderIsHandedEachKeyboardStepAndAnnouncement) {
   Settle();
   EXPECT_EQ(said(), "x 0.01、y 0.00。左辺 0.00、右辺 1.00");
   EXPECT_EQ(said(), box.accessibleDescription().toStdString());
-  driver.Key(Qt::Key_T);
-  EXPECT_EQ(said(), "音を鳴らせないため、近さの音は使えません");
-}
-
-// T on the graph asks for the closeness tone; without its ticks (this window's
-// sounds are not there) it is not offered, and the screen reader is told.
-TEST_F(MainWindowTest, TheToneKeySaysWhenNoToneCanSound) {
+  // T asks for the closeness tone; without its ticks (this window's sounds are
+  // not there) it is not offered, and the screen reader is told.
   driver.Key(Qt::Key_T);
   EXPECT_FALSE(window.controller().toneOn());
-  EXPECT_EQ(window.graphBox().accessibleDescription().toStdString(), "音を鳴らせないため、近さの音は使えません");
+  EXPECT_EQ(said(), "音を鳴らせないため、近さの音は使えません");
+  EXPECT_EQ(box.accessibleDescription().toStdString(), said());
 }
 
 TEST_F(MainWindowTest, CurveButtonsReadTheirEquations) {
