@@ -8,9 +8,14 @@
 #include <optional>
 
 #include "app/password_dialogue.h"
+#include "explorer/explorer_controller.h"
 #include "explorer/password_setting.h"
+#include "explorer/qt/event_wiring.h"
+#include "explorer/qt/form.h"
+#include "explorer/qt/graph_box.h"
 #include "explorer/qt/main_window.h"
 #include "explorer/qt/translations.h"
+#include "explorer/show_graph_command.h"
 
 namespace {
 
@@ -115,11 +120,15 @@ int main(int argc, char* argv[]) {
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
   const Translations translations(asked.language.value_or(SystemLanguage()));
   QGuiApplication::setDesktopFileName(QStringLiteral("org.mirelka.Mirelka"));
-  MainWindow::InstallFontSubstitutes();
+  Form::InstallFontSubstitutes();
 
   const auto data = DataDir();
   PasswordSetting password(PasswordSearchOrder(configDir, data), std::cerr);
-  MainWindow window(QString::fromStdString((data / "ding.wav").string()), password);
+  MainWindow window(QString::fromStdString((data / "ding.wav").string()));
+  ExplorerController controller(window, window.graphBox(), window);
+  ShowGraphCommand showGraph(window, controller, password);
+  const EventWiring wiring(window, controller, showGraph);
+  controller.Load();
   window.show();
   return QApplication::exec();
 }

@@ -6,6 +6,7 @@
 
 #include "curves/curve_catalogue.h"
 #include "explorer/qt/graph_box.h"
+#include "explorer/qt/form.h"
 #include "explorer/qt/main_window.h"
 #include "graph/graph_view.h"
 #include "window_driver.h"
@@ -39,7 +40,6 @@ void BM_PointerMove(benchmark::State& state) {
   int step = 0;
   for (auto _ : state) {
     driver.Move(0.6 + 0.002 * (step % 40), -0.8);
-    if (mode != 0) window.ShowChanges();
     QCoreApplication::processEvents();
     if (mode == 2) {
       state.PauseTiming();
@@ -58,7 +58,7 @@ BENCHMARK(BM_PointerMove)->Arg(2)->Iterations(300)->Unit(benchmark::kMicrosecond
 int main(int argc, char* argv[]) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-  MainWindow::InstallFontSubstitutes();
+  Form::InstallFontSubstitutes();
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

@@ -4,6 +4,8 @@
 #include <string_view>
 #include <utility>
 
+#include "curves/translatable.h"
+
 namespace mirelka {
 
 // The program's π: every angle, multiple and fraction of π is formed from this value.
@@ -16,7 +18,7 @@ enum class CurveKind { Cartesian, Polar };
 struct CurveSpec {
   std::int16_t index;
   std::string_view caption;  // UTF-8
-  std::string_view spoken;   // the equation in Japanese words, for a screen reader; see translatable.h
+  Text spoken;               // the equation in words, for a screen reader
   CurveKind kind;
   std::int16_t axisExtent;   // half-extent s of the view; it spans ±1.1·s
   double hitTolerance;       // half-width of the on-curve band around the right side

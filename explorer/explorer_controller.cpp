@@ -1,8 +1,13 @@
 #include "explorer/explorer_controller.h"
 
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
 #include "curves/curve_tracing.h"
 #include "curves/translatable.h"
 #include "explorer/closeness.h"
+#include "explorer/form.h"
 #include "graph/graph_view.h"
 
 namespace mirelka {
@@ -13,6 +18,11 @@ void ExplorerController::Load() {
   curveIndex_ = 0;
   ShowEquationSides();
   GraphView(surface_, curveColor_).DrawAxes(curveIndex_);
+  phrases_ = PhrasesIn([this](Text text) { return aids_.Translated(text); });
+  shown_.positionTexts.fill("0.0");
+  shown_.leftText = shown_.rightText = "0.0";
+  probeX_ = probeY_ = graphPixels / 2;
+  Describe();
 }
 
 void ExplorerController::InitColors() {
@@ -42,23 +52,38 @@ void ExplorerController::FuncOptionClick(std::int16_t index) {
   window_.SetLabelText(TextLabel::PlusMinus, curve(index).twoSided ? "±" : "");
   ShowEquationSides();
   GraphView(surface_, curveColor_).DrawAxes(curveIndex_);
+  Describe();
 }
 
 void ExplorerController::PointerMove(const PointerEvent& event) {
+  if (!event.probe) {
+    ShowProbe(false);
+    if (std::exchange(spoken_, false)) aids_.Hush();
+  }
   const PointerReadout readout = ReadPointer(curveIndex_, event.x, event.y);
   for (int i = 0; i < 6; ++i) window_.SetLabelText(Position1(i), readout.positionTexts[i]);
   EvaluateAtPointer(readout);
-  if (toneOn_ && onCurve_ == 0) window_.PlayTick(ClosenessStep(curveIndex_, readout.L, readout.R), event.probe);
+  shown_ = readout;
+  Describe();
+  if (toneOn_ && onCurve_ == 0) Tick(ClosenessStep(curveIndex_, readout.L, readout.R), event.probe);
+}
+
+// Pointer moves come far faster than ticks can be told apart; each probe step is one.
+void ExplorerController::Tick(int step, bool probe) {
+  const auto now = clock_();
+  if (!probe && lastTick_ && now - *lastTick_ < tickSpacing) return;
+  lastTick_ = now;
+  aids_.PlayTick(step);
 }
 
 // Off at start, so the program is as designed until a learner asks for the tone.
 void ExplorerController::ToggleTone() {
-  if (!toneOn_ && !window_.OfferTone()) {
-    window_.Announce(MIRELKA_TEXT("Explorer", "音を鳴らせないため、近さの音は使えません"));
+  if (!toneOn_ && !aids_.ToneAvailable()) {
+    aids_.Say(aids_.Translated(MIRELKA_TEXT("Explorer", "音を鳴らせないため、近さの音は使えません")));
     return;
   }
   toneOn_ = !toneOn_;
-  window_.Announce(toneOn_ ? MIRELKA_TEXT("Explorer", "近さの音オン") : MIRELKA_TEXT("Explorer", "近さの音オフ"));
+  aids_.Say(aids_.Translated(toneOn_ ? MIRELKA_TEXT("Explorer", "近さの音オン") : MIRELKA_TEXT("Explorer", "近さの音オフ")));
 }
 
 void ExplorerController::EvaluateAtPointer(const PointerReadout& readout) {
@@ -81,6 +106,10 @@ void ExplorerController::EvaluateAtPointer(const PointerReadout& readout) {
   window_.SetLabelText(ExValue(1), readout.rightText);
 }
 
+void ExplorerController::Describe() {
+  aids_.DescribeReadouts(SpeakReadouts(shown_, curve(curveIndex_).twoSided ? "±" : "", phrases_));
+}
+
 // A red disc says "on the curve", so a press marks only where its own position
 // is on it: a key press at the probe is not judged by where the mouse last was.
 void ExplorerController::PointerPress(const PointerEvent& event) {
@@ -89,6 +118,68 @@ void ExplorerController::PointerPress(const PointerEvent& event) {
   surface_.SetFillStyle(FillStyle::Solid);
   const float radius = static_cast<float>(axisExtent_[curveIndex_] / 100.0);
   surface_.Circle(event.x, event.y, radius, markColor_);
+}
+
+// The probe's pixel, as a pointer over it would report it.
+PointerEvent ExplorerController::ProbeEvent(int buttons) const {
+  const UserScale view = ViewScale(curveIndex_);
+  const double x = view.left + static_cast<double>(probeX_) / graphPixels * view.width;
+  const double y = view.top + static_cast<double>(probeY_) / graphPixels * view.height;
+  return {buttons, 0, static_cast<float>(x), static_cast<float>(y), true};
+}
+
+void ExplorerController::ShowProbe(bool shown) {
+  if (shown == probeShown_) return;
+  probeShown_ = shown;
+  aids_.ShowProbe(shown, probeX_, probeY_);
+}
+
+// The readouts at the probe, and what a screen reader says of them.
+void ExplorerController::ReadAtProbe() {
+  PointerMove(ProbeEvent(0));
+  aids_.Say(SpeakReadouts(shown_, curve(curveIndex_).twoSided ? "±" : "", phrases_).graph);
+  spoken_ = true;
+}
+
+void ExplorerController::KeyPress(GraphKey key, bool shift) {
+  if (key == GraphKey::Tone) return ToggleTone();
+  // A key that brings the probe back reads out where it is before anything else.
+  if (!probeShown_) {
+    ShowProbe(true);
+    if (key == GraphKey::Press) return ReadAtProbe();
+  }
+  const int step = shift ? 10 : 1;
+  switch (key) {
+    case GraphKey::Left: probeX_ -= step; break;
+    case GraphKey::Right: probeX_ += step; break;
+    case GraphKey::Up: probeY_ -= step; break;
+    case GraphKey::Down: probeY_ += step; break;
+    case GraphKey::Home: {
+      const UserScale view = ViewScale(curveIndex_);
+      probeX_ = static_cast<int>(std::lround(-view.left / view.width * graphPixels));
+      probeY_ = static_cast<int>(std::lround(-view.top / view.height * graphPixels));
+      break;
+    }
+    case GraphKey::Press: return PointerPress(ProbeEvent(button::left));
+    case GraphKey::Tone: return;
+  }
+  probeX_ = std::clamp(probeX_, 0, graphPixels - 1);
+  probeY_ = std::clamp(probeY_, 0, graphPixels - 1);
+  aids_.ShowProbe(true, probeX_, probeY_);
+  ReadAtProbe();
+}
+
+// The graph's own focus ends what the probe said. Reached by the keyboard, it
+// reads the probe's place rather than what the mouse left; a click hides the probe.
+void ExplorerController::FocusChanged(GraphFocus focus) {
+  aids_.Hush();
+  spoken_ = false;
+  if (focus == GraphFocus::ByKeyboard) {
+    ShowProbe(true);
+    PointerMove(ProbeEvent(0));
+  } else if (focus == GraphFocus::ByMouse) {
+    ShowProbe(false);
+  }
 }
 
 void ExplorerController::Command1Click() { window_.EndProgram(); }

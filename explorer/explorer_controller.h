@@ -1,26 +1,37 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <cstdint>
+#include <functional>
+#include <optional>
 
 #include "curves/curve_catalogue.h"
 #include "curves/pointer_readout.h"
+#include "explorer/explorer_aids.h"
 #include "explorer/explorer_window.h"
+#include "explorer/readout_speech.h"
 #include "graph/graph_surface.h"
 
 namespace mirelka {
 
+using Clock = std::function<std::chrono::steady_clock::time_point()>;
+
 // The behaviour of the main window: its state and its answers to start-up, curve
-// selection, pointer moves and presses over the graph, and exit.
+// selection, pointer moves and presses over the graph, the keyboard's probe and
+// exit. It decides all the window shows, sounds and says.
 class ExplorerController final : public PointerListener {
  public:
-  ExplorerController(ExplorerWindow& window, GraphSurface& surface) : window_(window), surface_(surface) {}
+  ExplorerController(ExplorerWindow& window, GraphSurface& surface, ExplorerAids& aids,
+                     Clock clock = std::chrono::steady_clock::now)
+      : window_(window), surface_(surface), aids_(aids), clock_(std::move(clock)) {}
 
   void Load();
   void FuncOptionClick(std::int16_t index);
   void PointerMove(const PointerEvent& event) override;
   void PointerPress(const PointerEvent& event) override;
-  void ToggleTone() override;
+  void KeyPress(GraphKey key, bool shift) override;
+  void FocusChanged(GraphFocus focus) override;
   void Command1Click();
   // Traces the selected curve over what the graph shows.
   void DrawFunctionGraph();
@@ -34,14 +45,25 @@ class ExplorerController final : public PointerListener {
   Rgb hitColor() const { return hitColor_; }
   Rgb missColor() const { return missColor_; }
 
+  // Pointer moves tick at most this often; every probe step ticks.
+  static constexpr auto tickSpacing = std::chrono::milliseconds(1000 / 12);
+
  private:
   void InitColors();
   void InitCurveTables();
   void ShowEquationSides();
   void EvaluateAtPointer(const PointerReadout& readout);
+  void ToggleTone();
+  void Tick(int step, bool probe);
+  void Describe();
+  void ReadAtProbe();
+  void ShowProbe(bool shown);
+  PointerEvent ProbeEvent(int buttons) const;
 
   ExplorerWindow& window_;
   GraphSurface& surface_;
+  ExplorerAids& aids_;
+  Clock clock_;
 
   std::int16_t curveIndex_ = 0;
   std::array<std::int16_t, curveCount> axisExtent_{};
@@ -49,10 +71,18 @@ class ExplorerController final : public PointerListener {
   std::int16_t onCurve_ = 0;
   std::int16_t chimePlayed_ = 0;
   bool toneOn_ = false;
+  std::optional<std::chrono::steady_clock::time_point> lastTick_;
   Rgb markColor_;
   Rgb curveColor_;
   Rgb hitColor_;
   Rgb missColor_;
+
+  SpeechPhrases phrases_;
+  PointerReadout shown_;  // what the readouts show, for a screen reader
+  // The probe's logical pixel in the drawing area; shown while the keyboard explores.
+  int probeX_ = 0, probeY_ = 0;
+  bool probeShown_ = false;
+  bool spoken_ = false;  // a probe readout was said since the mouse last moved
 };
 
 }  // namespace mirelka

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "curves/translatable.h"
 #include "graph/graph_surface.h"
 
 namespace mirelka {
@@ -29,22 +30,12 @@ class ExplorerWindow {
   virtual void SetValueColor(int index, Rgb colour) = 0;
   // Starts the chime and returns at once.
   virtual void PlayChime() = 0;
-  // Whether the closeness tone's ticks can sound at all.
-  virtual bool OfferTone() = 0;
-  // Starts the tick of a closeness step (1 far to 12 near), cutting short the
-  // last; a probe step always sounds, pointer moves at most about 12 times a second.
-  virtual void PlayTick(int step, bool probeStep) = 0;
-  // The texts below are Japanese originals, marked as translatable.h says; the
-  // window gives them in the learner's language.
-
-  // Says something through the screen reader.
-  virtual void Announce(std::string_view text) = 0;
   // A modal prompt with a masked one-line entry; the empty text when cancelled.
-  virtual std::string AskText(std::string_view title, std::string_view message) = 0;
+  virtual std::string AskText(Text title, Text message) = 0;
   virtual void Beep() = 0;
   // A modal notice with a title, a message and a button to close it; `detail`,
   // as it is, stands for the message's %1.
-  virtual void ShowNotice(std::string_view title, std::string_view message, std::string_view detail) = 0;
+  virtual void ShowNotice(Text title, Text message, std::string_view detail) = 0;
   virtual void EndProgram() = 0;
 };
 

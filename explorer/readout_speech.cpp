@@ -2,6 +2,13 @@
 
 namespace mirelka {
 
+SpeechPhrases PhrasesIn(const std::function<std::string(Text)>& translate) {
+  const auto in = [&](Text text) { return translate ? translate(text) : std::string(text.original); };
+  return {in(MIRELKA_TEXT("Speech", "x %1、y %2")), in(MIRELKA_TEXT("Speech", "r %1、θ %2 π")),
+          in(MIRELKA_TEXT("Speech", "左辺 %1、右辺 %2")), in(MIRELKA_TEXT("Speech", "左辺 %1、右辺 %2、曲線上")),
+          in(MIRELKA_TEXT("Speech", "%1。%2"))};
+}
+
 std::string Fill(std::string_view phrase, std::string_view first, std::string_view second) {
   std::string filled;
   for (std::size_t i = 0; i < phrase.size(); ++i) {
@@ -14,15 +21,14 @@ std::string Fill(std::string_view phrase, std::string_view first, std::string_vi
   return filled;
 }
 
-ReadoutSpeech SpeakReadouts(const std::array<std::string, labelCount>& texts, bool onCurve,
-                            const SpeechPhrases& phrases) {
-  const auto text = [&](TextLabel label) -> const std::string& { return texts[static_cast<int>(label)]; };
+ReadoutSpeech SpeakReadouts(const PointerReadout& readout, std::string_view sign, const SpeechPhrases& phrases) {
+  const auto& at = readout.positionTexts;
   ReadoutSpeech speech;
-  speech.frames[0] = Fill(phrases.cartesian, text(Position1(0)), text(Position1(1)));
-  speech.frames[1] = Fill(phrases.polar, text(Position1(2)), text(Position1(3)));
-  speech.frames[2] = Fill(phrases.polar, text(Position1(4)), text(Position1(5)));
-  speech.frames[3] = Fill(onCurve ? phrases.sidesOnCurve : phrases.sides,
-                          text(TextLabel::PlusMinus) + text(ExValue(0)), text(ExValue(1)));
+  speech.frames[0] = Fill(phrases.cartesian, at[0], at[1]);
+  speech.frames[1] = Fill(phrases.polar, at[2], at[3]);
+  speech.frames[2] = Fill(phrases.polar, at[4], at[5]);
+  speech.frames[3] = Fill(readout.onCurve != 0 ? phrases.sidesOnCurve : phrases.sides,
+                          std::string(sign) + readout.leftText, readout.rightText);
   speech.graph = Fill(phrases.graph, speech.frames[0], speech.frames[3]);
   return speech;
 }

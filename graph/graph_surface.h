@@ -36,13 +36,20 @@ struct PointerEvent {
   bool probe = false;  // the keyboard's probe rather than the mouse
 };
 
+// The keys the graph answers: the probe's steps, a press at the probe, and
+// the closeness tone on or off.
+enum class GraphKey { Left, Right, Up, Down, Home, Press, Tone };
+// How the graph gained the focus, or that it lost it.
+enum class GraphFocus { ByKeyboard, ByMouse, Other, Lost };
+
+// What happens over the graph: the pointer, and the keyboard while it has the focus.
 class PointerListener {
  public:
   virtual ~PointerListener() = default;
   virtual void PointerMove(const PointerEvent& event) = 0;
   virtual void PointerPress(const PointerEvent& event) = 0;
-  // The key on the graph that turns the closeness tone on and off.
-  virtual void ToggleTone() {}
+  virtual void KeyPress(GraphKey /*key*/, bool /*shift*/) {}
+  virtual void FocusChanged(GraphFocus /*focus*/) {}
 };
 
 // The drawing operations of the graph area. What is drawn persists until Clear.

@@ -20,11 +20,17 @@ float ToSurface(double value) {
 
 }  // namespace
 
-void GraphView::DrawAxes(std::int16_t index) {
+UserScale ViewScale(std::int16_t index) {
   const std::int16_t s = curve(index).axisExtent;
   const int span = s * 2;
+  return {s * -1.1, s * -1.1, span * 1.1, span * 1.1};
+}
+
+void GraphView::DrawAxes(std::int16_t index) {
+  const std::int16_t s = curve(index).axisExtent;
+  const UserScale view = ViewScale(index);
   surface_.Clear();
-  surface_.SetUserScale(s * -1.1, s * -1.1, span * 1.1, span * 1.1);
+  surface_.SetUserScale(view.left, view.top, view.width, view.height);
 
   const auto axisEnd = ToSurface(1.05 * s);
   surface_.Line(-axisEnd, 0, axisEnd, 0, axisColor);

@@ -9,6 +9,16 @@ namespace mirelka {
 
 inline constexpr Rgb axisColor{0, 0, 0};
 
+// The user scale of a curve's view: user x runs from left to left + width
+// across the drawing area, user y from top to top + height downwards.
+struct UserScale {
+  double left;
+  double top;
+  double width;
+  double height;
+};
+UserScale ViewScale(std::int16_t index);
+
 // The graph's coordinate system and axes for a curve, and its curve points.
 class GraphView final : public CurvePlotter {
  public:

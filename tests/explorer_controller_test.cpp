@@ -2,12 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "explorer/form.h"
+#include "fakes/recording_aids.h"
 #include "fakes/recording_surface.h"
 #include "fakes/recording_window.h"
 
 namespace mirelka {
 namespace {
 
+using fakes::RecordingAids;
 using fakes::RecordingSurface;
 using fakes::RecordingWindow;
 using Op = RecordingSurface::Op;
@@ -22,9 +27,13 @@ class ControllerTest : public ::testing::Test {
   void MoveTo(float x, float y, int buttons = 0) { controller.PointerMove({buttons, 0, x, y}); }
   void PressAt(float x, float y, int which = button::left) { controller.PointerPress({which, 0, x, y}); }
 
+  void Key(GraphKey key, bool shift = false) { controller.KeyPress(key, shift); }
+
   RecordingWindow window;
   RecordingSurface surface;
-  ExplorerController controller{window, surface};
+  RecordingAids aids;
+  fakes::FakeClock clock;
+  ExplorerController controller{window, surface, aids, clock.Reader()};
 };
 
 TEST_F(ControllerTest, LoadSetsColoursShowsCurveZeroAndDrawsItsAxes) {
@@ -169,32 +178,128 @@ TEST_F(ControllerTest, ClickingTheCurveAlreadyChosenKeepsTheGraph) {
 // chime sounds instead of a tick.
 TEST_F(ControllerTest, TheClosenessToneTicksNearerHigherAndGivesWayToTheChime) {
   MoveTo(0.1f, 0.0f);
-  EXPECT_TRUE(window.ticks.empty()) << "ticks before the tone was asked for";
-  controller.ToggleTone();
-  EXPECT_EQ(window.announced.back(), "近さの音オン");
-  for (const float x : {0.1f, 0.8f, 0.95f, 0.985f}) MoveTo(x, 0.0f);
-  ASSERT_EQ(window.ticks.size(), 4u);
-  for (std::size_t i = 1; i < window.ticks.size(); ++i) EXPECT_GT(window.ticks[i], window.ticks[i - 1]) << i;
+  EXPECT_TRUE(aids.ticks.empty()) << "ticks before the tone was asked for";
+  Key(GraphKey::Tone);
+  EXPECT_EQ(aids.said.back(), "近さの音オン");
+  for (const float x : {0.1f, 0.8f, 0.95f, 0.985f}) {
+    clock.Advance(ExplorerController::tickSpacing);
+    MoveTo(x, 0.0f);
+  }
+  ASSERT_EQ(aids.ticks.size(), 4u);
+  for (std::size_t i = 1; i < aids.ticks.size(); ++i) EXPECT_GT(aids.ticks[i], aids.ticks[i - 1]) << i;
   const int chimes = window.chimes;
-  window.events.clear();
+  clock.Advance(ExplorerController::tickSpacing);
   MoveTo(1.0f, 0.0f);  // on the circle
   EXPECT_EQ(window.chimes, chimes + 1);
-  EXPECT_EQ(window.ticks.size(), 4u) << "a tick on the curve";
-  controller.PointerMove({0, 0, 0.5f, 0.0f, true});
-  EXPECT_EQ(window.events.back(), "tick " + std::to_string(window.ticks.back()) + " probe");
-  controller.ToggleTone();
-  EXPECT_EQ(window.announced.back(), "近さの音オフ");
+  EXPECT_EQ(aids.ticks.size(), 4u) << "a tick on the curve";
+  Key(GraphKey::Tone);
+  EXPECT_EQ(aids.said.back(), "近さの音オフ");
+  clock.Advance(ExplorerController::tickSpacing);
   MoveTo(0.3f, 0.0f);
-  EXPECT_EQ(window.ticks.size(), 5u);
+  EXPECT_EQ(aids.ticks.size(), 4u);
+}
+
+// Pointer moves report far faster than ticks can be told apart, so they tick
+// at most twelve times a second; every step of the keyboard's probe ticks.
+TEST_F(ControllerTest, PointerMovesTickAtMostTwelveTimesASecondAndProbeStepsAlways) {
+  Key(GraphKey::Tone);
+  using std::chrono::milliseconds;
+  MoveTo(0.1f, 0.0f);
+  EXPECT_EQ(aids.ticks.size(), 1u);
+  clock.Advance(milliseconds(82));
+  MoveTo(0.2f, 0.0f);
+  EXPECT_EQ(aids.ticks.size(), 1u) << "82 ms after the last tick";
+  clock.Advance(milliseconds(1));
+  MoveTo(0.3f, 0.0f);
+  EXPECT_EQ(aids.ticks.size(), 2u) << "83 ms after the last tick";
+  for (int i = 0; i < 5; ++i) Key(GraphKey::Right);
+  EXPECT_EQ(aids.ticks.size(), 7u) << "probe steps wait for no clock";
+  MoveTo(0.4f, 0.0f);
+  EXPECT_EQ(aids.ticks.size(), 7u) << "a probe step's tick counts against the pointer's pace";
 }
 
 TEST_F(ControllerTest, WhereNoSoundCanPlayTheToneIsNotOfferedAndSaysSo) {
-  window.toneOffered = false;
-  controller.ToggleTone();
+  aids.toneAvailable = false;
+  Key(GraphKey::Tone);
   EXPECT_FALSE(controller.toneOn());
-  EXPECT_EQ(window.announced.back(), "音を鳴らせないため、近さの音は使えません");
+  EXPECT_EQ(aids.said.back(), "音を鳴らせないため、近さの音は使えません");
   MoveTo(0.5f, 0.0f);
-  EXPECT_TRUE(window.ticks.empty());
+  EXPECT_TRUE(aids.ticks.empty());
+}
+
+// The probe starts at the centre pixel, steps one pixel (ten with Shift), stops
+// at the edges, and every step reads out as a pointer there would.
+TEST_F(ControllerTest, TheProbeStepsByPixelsAndReadsOutWhereItIs) {
+  EXPECT_FALSE(aids.probeShown);
+  Key(GraphKey::Right);
+  EXPECT_TRUE(aids.probeShown);
+  EXPECT_EQ(aids.probeX, graphPixels / 2 + 1);
+  EXPECT_EQ(window.Text(Position1(0)), "0.01") << "one pixel right of the origin in a view 4.4 across";
+  Key(GraphKey::Up, true);
+  EXPECT_EQ(aids.probeY, graphPixels / 2 - 10);
+  EXPECT_EQ(window.Text(Position1(1)), "0.10");
+  for (int i = 0; i < 50; ++i) Key(GraphKey::Left, true);
+  EXPECT_EQ(aids.probeX, 0);
+  EXPECT_EQ(window.Text(Position1(0)), "-2.20");
+  Key(GraphKey::Home);
+  EXPECT_EQ(aids.probeX, graphPixels / 2);
+  EXPECT_EQ(aids.probeY, graphPixels / 2);
+  EXPECT_EQ(window.Text(Position1(0)), "0.00");
+}
+
+// Only the probe's readouts are spoken, from the explorer's own readout; the
+// mouse is never spoken, and its first move after a spoken step hushes it.
+TEST_F(ControllerTest, OnlyTheProbesReadoutIsSpokenAndTheMouseHushesIt) {
+  MoveTo(0.6f, -0.8f);
+  EXPECT_TRUE(aids.said.empty());
+  EXPECT_EQ(aids.described.graph, "x 0.60、y 0.80。左辺 1.00、右辺 1.00、曲線上") << "what a reader may read";
+  for (int i = 0; i < 100; ++i) Key(GraphKey::Right);  // to pixel 315, x = 1.02
+  ASSERT_EQ(aids.said.size(), 100u);
+  EXPECT_EQ(aids.said.back(), "x 1.02、y 0.00。左辺 1.05、右辺 1.00");
+  EXPECT_EQ(aids.said.back(), aids.described.graph);
+  const int hushes = aids.hushes;
+  MoveTo(0.1f, 0.1f);
+  MoveTo(0.2f, 0.1f);
+  EXPECT_EQ(aids.hushes, hushes + 1);
+  EXPECT_FALSE(aids.probeShown) << "the mouse hides the probe";
+  EXPECT_EQ(aids.said.size(), 100u);
+  controller.FuncOptionClick(11);
+  MoveTo(0.5f, 0.0f);
+  EXPECT_EQ(aids.described.frames[3], "左辺 ±0.50、右辺 0.00") << "the roses' sign is read with the left value";
+}
+
+// A key that brings the probe back reads out there before anything else, so
+// Space after the mouse never marks beside the mouse's readouts.
+TEST_F(ControllerTest, APressThatBringsTheProbeBackReadsThereFirst) {
+  for (int i = 0; i < 98; ++i) Key(GraphKey::Right);  // x = 1.00, on the circle
+  MoveTo(-1.0f, -1.0f);  // off it, with the mouse
+  EXPECT_EQ(window.Text(ExValue(0)), "2.00");
+  surface.calls.clear();
+  Key(GraphKey::Press);
+  EXPECT_EQ(window.Text(Position1(0)), "1.00") << "the readouts are the probe's";
+  EXPECT_EQ(window.valueColors[0], yellow);
+  const auto circles = [&] { return std::ranges::count(surface.calls, Op::Circle, &RecordingSurface::Call::op); };
+  EXPECT_EQ(circles(), 0) << "the first press only brings the probe back";
+  Key(GraphKey::Press);
+  EXPECT_EQ(circles(), 1);
+}
+
+// Reached by the keyboard, the graph reads out at the probe, not where the
+// mouse left it; reached by a click it hides the probe; any change of focus
+// ends what the probe said.
+TEST_F(ControllerTest, TheGraphsFocusDecidesWhereItReadsAndEndsWhatWasSaid) {
+  Key(GraphKey::Right);
+  MoveTo(-1.0f, -1.0f);
+  const int hushes = aids.hushes;
+  controller.FocusChanged(GraphFocus::ByKeyboard);
+  EXPECT_TRUE(aids.probeShown);
+  EXPECT_EQ(window.Text(Position1(0)), "0.01");
+  EXPECT_EQ(aids.said.size(), 1u) << "arrival is read from the description, not said over it";
+  controller.FocusChanged(GraphFocus::Lost);
+  EXPECT_TRUE(aids.probeShown) << "leaving the window and coming back keeps the probe";
+  controller.FocusChanged(GraphFocus::ByMouse);
+  EXPECT_FALSE(aids.probeShown);
+  EXPECT_EQ(aids.hushes, hushes + 3);
 }
 
 }  // namespace

@@ -69,43 +69,33 @@ TEST(WidestTexts, SideLabelsTakeEveryCurvesSides) {
   EXPECT_EQ(right[12], "sin 4/3θ");
 }
 
-std::array<std::string, labelCount> Shown(std::initializer_list<std::pair<TextLabel, const char*>> texts) {
-  std::array<std::string, labelCount> shown{};
-  for (const auto& [label, text] : texts) shown[static_cast<int>(label)] = text;
-  return shown;
-}
-
 TEST(SpeakReadouts, SaysEachFramesPairAndTheGraphsWholeInJapanese) {
-  const auto texts = Shown({{TextLabel::Position0, "0.60"}, {TextLabel::Position1, "0.80"},
-                            {TextLabel::Position2, "1.00"}, {TextLabel::Position3, "0.30"},
-                            {TextLabel::Position4, "-1.00"}, {TextLabel::Position5, "1.30"},
-                            {TextLabel::ExValue0, "1.00"}, {TextLabel::ExValue1, "1.00"}});
-  const ReadoutSpeech on = SpeakReadouts(texts, true);
+  const PointerReadout at = ReadPointer(0, 0.6f, -0.8f);
+  const ReadoutSpeech on = SpeakReadouts(at, "", PhrasesIn());
   EXPECT_EQ(on.frames[0], "x 0.60、y 0.80");
   EXPECT_EQ(on.frames[1], "r 1.00、θ 0.30 π");
   EXPECT_EQ(on.frames[2], "r -1.00、θ 1.30 π");
   EXPECT_EQ(on.frames[3], "左辺 1.00、右辺 1.00、曲線上");
   EXPECT_EQ(on.graph, "x 0.60、y 0.80。左辺 1.00、右辺 1.00、曲線上");
-  EXPECT_EQ(SpeakReadouts(texts, false).frames[3], "左辺 1.00、右辺 1.00");
+  EXPECT_EQ(SpeakReadouts(ReadPointer(0, -1, -1), "", PhrasesIn()).frames[3], "左辺 2.00、右辺 1.00");
 }
 
 TEST(SpeakReadouts, PutsTheRosesSignBeforeTheLeftValue) {
-  const auto texts = Shown({{TextLabel::PlusMinus, "±"}, {TextLabel::ExValue0, "0.50"}, {TextLabel::ExValue1, "-0.50"}});
-  EXPECT_EQ(SpeakReadouts(texts, true).frames[3], "左辺 ±0.50、右辺 -0.50、曲線上");
+  const PointerReadout at = ReadPointer(11, 0.5f, 0.0f);
+  EXPECT_EQ(SpeakReadouts(at, "±", PhrasesIn()).frames[3], "左辺 ±0.50、右辺 0.00");
 }
 
 // A translation may put the numbers in another order, or leave one out.
 TEST(SpeakReadouts, FillsTranslatedPhrasesWhereverTheirNumbersStand) {
-  const auto texts = Shown({{TextLabel::Position0, "0.60"}, {TextLabel::Position1, "0.80"},
-                            {TextLabel::ExValue0, "1.00"}, {TextLabel::ExValue1, "2.00"}});
-  SpeechPhrases phrases;
+  SpeechPhrases phrases = PhrasesIn([](Text text) { return "[" + std::string(text.context) + "]"; });
+  EXPECT_EQ(phrases.polar, "[Speech]") << "every phrase goes through the translation";
   phrases.cartesian = "y %2 and x %1";
   phrases.sides = "right %2, left %1 (%3%)";
   phrases.graph = "%2";
-  const ReadoutSpeech speech = SpeakReadouts(texts, false, phrases);
-  EXPECT_EQ(speech.frames[0], "y 0.80 and x 0.60");
-  EXPECT_EQ(speech.frames[3], "right 2.00, left 1.00 (%3%)");
-  EXPECT_EQ(speech.graph, "right 2.00, left 1.00 (%3%)");
+  const ReadoutSpeech speech = SpeakReadouts(ReadPointer(0, 0.6f, -1.2f), "", phrases);
+  EXPECT_EQ(speech.frames[0], "y 1.20 and x 0.60");
+  EXPECT_EQ(speech.frames[3], "right 1.00, left 1.80 (%3%)");
+  EXPECT_EQ(speech.graph, "right 1.00, left 1.80 (%3%)");
   EXPECT_EQ(Fill("%1%2%", "%2", "x"), "%2x%") << "a filled-in text is not filled again";
 }
 

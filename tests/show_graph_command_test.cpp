@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "fakes/fixed_password.h"
+#include "fakes/recording_aids.h"
 #include "fakes/recording_surface.h"
 #include "fakes/recording_window.h"
 
@@ -29,7 +30,8 @@ struct Explorer {
   }
   RecordingWindow window;
   RecordingSurface surface;
-  ExplorerController controller{window, surface};
+  fakes::RecordingAids aids;
+  ExplorerController controller{window, surface, aids};
   ShowGraphCommand command;
 };
 
@@ -38,7 +40,7 @@ class ShowGraphTest : public ::testing::TestWithParam<EntryCase> {};
 TEST_P(ShowGraphTest, TracesOnlyForTheWholePassword) {
   FixedPassword password;
   Explorer explorer(password);
-  auto& [window, surface, controller, command] = explorer;
+  auto& [window, surface, aids, controller, command] = explorer;
   if (GetParam().entry) window.answers.push_back(GetParam().entry);
 
   command.Command2Click();
@@ -67,7 +69,7 @@ TEST(ShowGraphCommand, SaysOnScreenWhyASettingThatCannotBeUsedTracesNothing) {
   FixedPassword password;
   password.fault = "/etc/mirelka/show-graph-password: Permission denied";
   Explorer explorer(password);
-  auto& [window, surface, controller, command] = explorer;
+  auto& [window, surface, aids, controller, command] = explorer;
 
   command.Command2Click();
 

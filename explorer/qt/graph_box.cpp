@@ -1,11 +1,9 @@
 #include "explorer/qt/graph_box.h"
 
-#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
-#include <QPointer>
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -33,98 +31,25 @@ int ModifierBits(Qt::KeyboardModifiers keys) {
          (keys & Qt::AltModifier ? modifier::alt : 0);
 }
 
-// What a screen reader says as the probe moves: a child of the graph that
-// takes the focus, named with what is to be said. Each utterance is a new
-// child, as readers say nothing of the focus they already have and, when
-// behind, only the last of the focus changes waiting for them.
-class ProbeAccessible final : public QAccessibleInterface {
- public:
-  ProbeAccessible(GraphBox* box, QString name) : box_(box), name_(std::move(name)) {}
-
-  bool isValid() const override { return box_ != nullptr; }
-  QObject* object() const override { return nullptr; }
-  QWindow* window() const override { return box_ ? box_->window()->windowHandle() : nullptr; }
-  QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(box_.data()); }
-  QAccessibleInterface* child(int) const override { return nullptr; }
-  int childCount() const override { return 0; }
-  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-  QString text(QAccessible::Text t) const override { return t == QAccessible::Name ? name_ : QString(); }
-  void setText(QAccessible::Text, const QString&) override {}
-  QRect rect() const override {
-    if (!box_) return {};
-    const QRect marker = box_->ProbeRect();
-    return {box_->mapToGlobal(marker.topLeft()), marker.size()};
+std::optional<GraphKey> KeyOf(const QKeyEvent& event) {
+  switch (event.key()) {
+    case Qt::Key_Left: return GraphKey::Left;
+    case Qt::Key_Right: return GraphKey::Right;
+    case Qt::Key_Up: return GraphKey::Up;
+    case Qt::Key_Down: return GraphKey::Down;
+    case Qt::Key_Home: return GraphKey::Home;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return GraphKey::Press;
+    case Qt::Key_T: return GraphKey::Tone;
+    default: return std::nullopt;
   }
-  // Readers speak no role of an indicator, only what it says.
-  QAccessible::Role role() const override { return QAccessible::Indicator; }
-  QAccessible::State state() const override {
-    QAccessible::State state;
-    state.focusable = true;
-    state.readOnly = true;
-    const QAccessibleInterface* graph = parent();
-    state.focused = box_ && box_->hasFocus() && graph && graph->child(0) == this;
-    state.invisible = !box_ || !box_->isVisible();
-    return state;
-  }
-
- private:
-  QPointer<GraphBox> box_;
-  QString name_;
-};
-
-// The graph is a chart to a screen reader: as a frame, which it is to Qt,
-// readers take it for a window of its own and drop what it says. Its one
-// child is the probe's last utterance, until the graph's focus comes or goes.
-class GraphAccessible final : public QAccessibleWidget {
- public:
-  explicit GraphAccessible(GraphBox* box) : QAccessibleWidget(box, QAccessible::Chart) {}
-  ~GraphAccessible() override { Forget(); }
-
-  int childCount() const override { return probe_ ? 1 : 0; }
-  QAccessibleInterface* child(int index) const override {
-    return index == 0 && probe_ ? QAccessible::accessibleInterface(probe_) : nullptr;
-  }
-  int indexOfChild(const QAccessibleInterface* child) const override {
-    return child && child == this->child(0) ? 0 : -1;
-  }
-
-  // The one before stays until the next, for a reader still on it to find its way from.
-  QAccessibleInterface* NewProbe(const QString& name) {
-    if (previous_) QAccessible::deleteAccessibleInterface(previous_);
-    previous_ = probe_;
-    auto* probe = new ProbeAccessible(static_cast<GraphBox*>(widget()), name);
-    probe_ = QAccessible::registerAccessibleInterface(probe);
-    return probe;
-  }
-  void Forget() {
-    for (QAccessible::Id* id : {&probe_, &previous_}) {
-      if (*id) QAccessible::deleteAccessibleInterface(*id);
-      *id = 0;
-    }
-  }
-
- private:
-  QAccessible::Id probe_ = 0;  // ids start above INT_MAX
-  QAccessible::Id previous_ = 0;
-};
-
-QAccessibleInterface* MakeGraphAccessible(const QString&, QObject* object) {
-  if (auto* box = dynamic_cast<GraphBox*>(object)) return new GraphAccessible(box);
-  return nullptr;
-}
-
-GraphAccessible* AccessibleOf(GraphBox* box) {
-  return dynamic_cast<GraphAccessible*>(QAccessible::queryAccessibleInterface(box));
 }
 
 }  // namespace
 
 GraphBox::GraphBox(QSize inner, QWidget* parent)
     : QFrame(parent), inner_(inner), pencil_(QPixmap(pencil_xpm), 14, 17) {
-  // One factory for every graph box, installed with the first.
-  static const bool accessible = (QAccessible::installFactory(MakeGraphAccessible), true);
-  (void)accessible;
   setFrameStyle(QFrame::Panel | QFrame::Sunken);
   // The sunken border's lit sides would be white on a pale window and vanish.
   QPalette edges = palette();
@@ -136,16 +61,13 @@ GraphBox::GraphBox(QSize inner, QWidget* parent)
   setAttribute(Qt::WA_OpaquePaintEvent);
   setCursor(Qt::CrossCursor);
   setFocusPolicy(Qt::StrongFocus);
-  probe_ = QPoint(inner.width() / 2, inner.height() / 2);
   dpr_ = devicePixelRatioF();
   image_ = QImage((QSizeF(inner_) * dpr_).toSize(), QImage::Format_RGB32);
   image_.fill(background);
 }
 
-void GraphBox::AdoptDevicePixelRatio() {
-  const double dpr = devicePixelRatioF();
+void GraphBox::AdoptPixelRatio(double dpr) {
   if (dpr == dpr_) return;
-  // Moved to a screen of another density: keep the drawing, at the new resolution.
   dpr_ = dpr;
   image_ = image_.scaled((QSizeF(inner_) * dpr_).toSize(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
 }
@@ -215,14 +137,14 @@ void GraphBox::SetPointer(PointerShape shape) {
 }
 
 void GraphBox::paintEvent(QPaintEvent* event) {
-  AdoptDevicePixelRatio();
+  AdoptPixelRatio(devicePixelRatioF());
   QFrame::paintEvent(event);
   QPainter painter(this);
   const QRect inner = contentsRect();
   const QRect dirty = event->rect().intersected(inner);
   const QRectF source(QPointF(dirty.topLeft() - inner.topLeft()) * dpr_, QSizeF(dirty.size()) * dpr_);
   painter.drawImage(QRectF(dirty), image_, source);
-  if (!hasFocus() || !exploring_) return;
+  if (!exploring()) return;
   // The focus frame over the border, and the probe as an overlay: neither is
   // part of the drawing.
   painter.setPen(QPen(palette().color(QPalette::Highlight), borderWidth));
@@ -240,103 +162,37 @@ QRect GraphBox::ProbeRect() const {
                QSize(2 * probeRadius + 1, 2 * probeRadius + 1));
 }
 
-PointerEvent GraphBox::ProbeEvent(int buttons, Qt::KeyboardModifiers keys) const {
-  // The probe's pixel, as a pointer over it would report it.
-  const QPointF user = ToUser(QPointF(probe_));
-  return {buttons, ModifierBits(keys), static_cast<float>(user.x()), static_cast<float>(user.y()), true};
-}
-
-void GraphBox::Explore(bool exploring) {
-  if (exploring == exploring_) return;
-  exploring_ = exploring;
-  update();
+void GraphBox::ShowProbe(bool shown, QPoint at) {
+  if (shown == probeShown_ && at == probe_) return;
+  if (probeShown_ != shown) {
+    update();  // the focus frame comes or goes with the probe
+  } else {
+    update(ProbeRect());
+  }
+  probeShown_ = shown;
+  probe_ = at;
+  update(ProbeRect());
 }
 
 void GraphBox::keyPressEvent(QKeyEvent* event) {
-  const int step = event->modifiers() & Qt::ShiftModifier ? 10 : 1;
-  QPoint to = probe_;
-  switch (event->key()) {
-    case Qt::Key_Left:
-    case Qt::Key_Right:
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-    case Qt::Key_Home: Explore(true); break;
-    case Qt::Key_Space:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-      // A press where the probe was not to be seen only shows it first.
-      if (!exploring_) {
-        Explore(true);
-        return;
-      }
-      break;
-    default: break;
-  }
-  switch (event->key()) {
-    case Qt::Key_Left: to.rx() -= step; break;
-    case Qt::Key_Right: to.rx() += step; break;
-    case Qt::Key_Up: to.ry() -= step; break;
-    case Qt::Key_Down: to.ry() += step; break;
-    case Qt::Key_Home: to = ToLogical(0, 0).toPoint(); break;
-    case Qt::Key_Space:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-      if (listener_) listener_->PointerPress(ProbeEvent(button::left, event->modifiers()));
-      return;
-    case Qt::Key_T:
-      if (listener_) listener_->ToggleTone();
-      return;
-    default:
-      QFrame::keyPressEvent(event);
-      return;
-  }
-  to.setX(std::clamp(to.x(), 0, inner_.width() - 1));
-  to.setY(std::clamp(to.y(), 0, inner_.height() - 1));
-  update(ProbeRect());
-  probe_ = to;
-  update(ProbeRect());
-  readoutAwaited_ = true;
-  if (listener_) listener_->PointerMove(ProbeEvent(0, event->modifiers()));
+  const std::optional<GraphKey> key = KeyOf(*event);
+  if (!key) return QFrame::keyPressEvent(event);
+  if (listener_) listener_->KeyPress(*key, (event->modifiers() & Qt::ShiftModifier) != 0);
 }
 
-void GraphBox::SpeakReadout(const QString& text) {
-  if (std::exchange(readoutAwaited_, false)) Announce(text);
-}
-
-void GraphBox::Announce(const QString& text) {
-  if (!hasFocus()) return;
-  if (GraphAccessible* graph = AccessibleOf(this)) {
-    QAccessibleEvent focus(graph->NewProbe(text), QAccessible::Focus);
-    QAccessible::updateAccessibility(&focus);
-  }
-}
-
-// The graph's own focus ends what the probe said.
-void GraphBox::ForgetSpoken() {
-  readoutAwaited_ = false;
-  if (GraphAccessible* graph = AccessibleOf(this)) graph->Forget();
-}
-
-// The focus frame and the probe are the keyboard's: they show once the graph
-// is reached by Tab or a probe key is pressed, not when a click gives it the
-// focus, and they go as soon as the mouse moves over the graph. Leaving the
-// window and coming back keeps what was shown.
 void GraphBox::focusInEvent(QFocusEvent* event) {
   QFrame::focusInEvent(event);
-  ForgetSpoken();
-  if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason) {
-    exploring_ = true;
-    // What is read out on arrival is where the probe is, not what the mouse left.
-    if (listener_) listener_->PointerMove(ProbeEvent(0, Qt::NoModifier));
-  } else if (event->reason() == Qt::MouseFocusReason) {
-    exploring_ = false;
-  }
+  const Qt::FocusReason reason = event->reason();
+  const GraphFocus focus = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ? GraphFocus::ByKeyboard
+                           : reason == Qt::MouseFocusReason                                  ? GraphFocus::ByMouse
+                                                                                             : GraphFocus::Other;
+  if (listener_) listener_->FocusChanged(focus);
   update();
 }
 
 void GraphBox::focusOutEvent(QFocusEvent* event) {
   QFrame::focusOutEvent(event);
-  ForgetSpoken();
+  if (listener_) listener_->FocusChanged(GraphFocus::Lost);
   update();
 }
 
@@ -347,8 +203,6 @@ PointerEvent GraphBox::ToEvent(const QMouseEvent& event, Qt::MouseButtons button
 }
 
 void GraphBox::mouseMoveEvent(QMouseEvent* event) {
-  Explore(false);
-  readoutAwaited_ = false;
   if (listener_) listener_->PointerMove(ToEvent(*event, event->buttons()));
 }
 

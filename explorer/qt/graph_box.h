@@ -29,18 +29,16 @@ class GraphBox final : public QFrame, public GraphSurface {
   void Circle(float x, float y, float radius, Rgb colour) override;
   void SetPointer(PointerShape shape) override;
 
-  // The keyboard's probe point, in logical pixels of the drawing area.
+  // The keyboard's probe at a logical pixel of the drawing area, or none; it
+  // and the focus frame show while the graph has the focus.
+  void ShowProbe(bool shown, QPoint at);
   QPoint probe() const { return probe_; }
-  // Whether the keyboard explores: the probe and the focus frame show then, while the graph has the focus.
-  bool exploring() const { return exploring_; }
+  bool exploring() const { return probeShown_ && hasFocus(); }
   // Where the probe's marker is drawn, in the box's coordinates.
   QRect ProbeRect() const;
 
-  // What a screen reader is to say of the readouts: said when a keyboard step
-  // of the probe waits for it, never after the mouse.
-  void SpeakReadout(const QString& text);
-  // Said at once while the graph has the focus.
-  void Announce(const QString& text);
+  // Keeps the drawing at a new device-pixel ratio, as on a move to a screen of another density.
+  void AdoptPixelRatio(double dpr);
 
   // The drawing in device pixels, as painted.
   const QImage& image() const { return image_; }
@@ -58,14 +56,10 @@ class GraphBox final : public QFrame, public GraphSurface {
   void focusOutEvent(QFocusEvent* event) override;
 
  private:
-  void AdoptDevicePixelRatio();
-  void Explore(bool exploring);
   // The image's pixels, for drawing on; detaches the image from any copy.
   PixelBuffer Pixels();
   void UpdateLogical(PixelRect area);
   PointerEvent ToEvent(const QMouseEvent& event, Qt::MouseButtons buttons) const;
-  PointerEvent ProbeEvent(int buttons, Qt::KeyboardModifiers keys) const;
-  void ForgetSpoken();
 
   QSize inner_;
   double dpr_ = 1;
@@ -77,8 +71,7 @@ class GraphBox final : public QFrame, public GraphSurface {
   QCursor pencil_;
   PointerListener* listener_ = nullptr;
   QPoint probe_;
-  bool exploring_ = false;
-  bool readoutAwaited_ = false;
+  bool probeShown_ = false;
 };
 
 }  // namespace mirelka

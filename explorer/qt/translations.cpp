@@ -34,9 +34,11 @@ Translations::~Translations() {
   QCoreApplication::removeTranslator(&program_);
 }
 
-QString Translated(const char* context, std::string_view original) {
-  const QByteArray source(original.data(), static_cast<qsizetype>(original.size()));
-  return QCoreApplication::translate(context, source.constData());
+QString Translated(Text text) {
+  const QByteArray source(text.original.data(), static_cast<qsizetype>(text.original.size()));
+  if (text.context.empty()) return QString::fromUtf8(source);
+  const QByteArray context(text.context.data(), static_cast<qsizetype>(text.context.size()));
+  return QCoreApplication::translate(context.constData(), source.constData());
 }
 
 }  // namespace mirelka

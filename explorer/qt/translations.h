@@ -4,6 +4,7 @@
 #include <QTranslator>
 #include <string_view>
 
+#include "curves/translatable.h"
 #include "explorer/language.h"
 
 namespace mirelka {
@@ -25,7 +26,7 @@ class Translations {
   QTranslator qt_;
 };
 
-// A Japanese original, marked in `context`, in the chosen language.
-QString Translated(const char* context, std::string_view original);
+// A text in the chosen language; one without a context as it is.
+QString Translated(Text text);
 
 }  // namespace mirelka

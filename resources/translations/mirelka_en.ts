@@ -102,7 +102,7 @@ An administrator can set the password with this command:
     </message>
 </context>
 <context>
-    <name>MainWindow</name>
+    <name>Form</name>
     <message>
         <source>マウスで曲線を探そう</source>
         <translation>Find the curve by mouse</translation>

@@ -8,8 +8,11 @@
 #include <string_view>
 #include <utility>
 
+#include "explorer/explorer_controller.h"
+#include "explorer/qt/event_wiring.h"
 #include "explorer/qt/graph_box.h"
 #include "explorer/qt/main_window.h"
+#include "explorer/show_graph_command.h"
 #include "fakes/fixed_password.h"
 
 namespace mirelka::fakes {
@@ -18,9 +21,11 @@ namespace mirelka::fakes {
 // graph in user units, keys on it, and what the graph holds.
 class WindowDriver {
  public:
-  WindowDriver() : window_(QStringLiteral("/nonexistent/ding.wav"), password) {}
+  // The window, the explorer and the show-graph command as the program wires them.
+  WindowDriver() { controller_.Load(); }
 
   MainWindow& window() { return window_; }
+  ExplorerController& controller() { return controller_; }
   GraphBox& graph() { return window_.graphBox(); }
 
   void Move(double x, double y) { SendMouse(QEvent::MouseMove, x, y, Qt::NoButton); }
@@ -29,11 +34,8 @@ class WindowDriver {
     QKeyEvent press(QEvent::KeyPress, key, modifiers);
     QApplication::sendEvent(&graph(), &press);
   }
-  // Shows what the events so far changed, as the next frame would, and paints it.
-  void Show() {
-    window_.ShowChanges();
-    QCoreApplication::processEvents();
-  }
+  // Paints what the events so far changed.
+  void Show() { QCoreApplication::processEvents(); }
   // How many device pixels of the drawing have this colour.
   int PixelCount(QRgb colour) {
     const QImage& image = graph().image();
@@ -52,7 +54,10 @@ class WindowDriver {
     QApplication::sendEvent(&graph(), &event);
   }
 
-  MainWindow window_;
+  MainWindow window_{QStringLiteral("/nonexistent/ding.wav")};
+  ExplorerController controller_{window_, window_.graphBox(), window_};
+  ShowGraphCommand showGraph_{window_, controller_, password};
+  EventWiring wiring_{window_, controller_, showGraph_};
 };
 
 }  // namespace mirelka::fakes

@@ -25,17 +25,8 @@ class RecordingWindow final : public ExplorerWindow {
     ++chimes;
     events.push_back("chime");
   }
-  bool OfferTone() override { return toneOffered; }
-  void PlayTick(int step, bool probeStep) override {
-    ticks.push_back(step);
-    events.push_back("tick " + std::to_string(step) + (probeStep ? " probe" : ""));
-  }
-  void Announce(std::string_view text) override {
-    announced.emplace_back(text);
-    events.push_back("announce " + std::string(text));
-  }
-  std::string AskText(std::string_view title, std::string_view message) override {
-    prompts.emplace_back(std::string(title) + "|" + std::string(message));
+  std::string AskText(Text title, Text message) override {
+    prompts.emplace_back(std::string(title.original) + "|" + std::string(message.original));
     events.push_back("ask");
     if (answers.empty()) return {};
     std::string answer = answers.front();
@@ -46,8 +37,8 @@ class RecordingWindow final : public ExplorerWindow {
     ++beeps;
     events.push_back("beep");
   }
-  void ShowNotice(std::string_view title, std::string_view message, std::string_view detail) override {
-    notices.emplace_back(std::string(title) + "|" + Fill(message, detail));
+  void ShowNotice(Text title, Text message, std::string_view detail) override {
+    notices.emplace_back(std::string(title.original) + "|" + Fill(message.original, detail));
     events.push_back("notice");
   }
   void EndProgram() override {
@@ -65,9 +56,6 @@ class RecordingWindow final : public ExplorerWindow {
   std::vector<std::string> events;
   std::vector<std::string> prompts;
   std::vector<std::string> notices;
-  std::vector<int> ticks;
-  std::vector<std::string> announced;
-  bool toneOffered = true;
   std::deque<std::string> answers;
   int chimes = 0;
   int beeps = 0;

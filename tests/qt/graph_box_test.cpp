@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QMouseEvent>
+#include <utility>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -24,7 +25,11 @@ const Rgb red{255, 0, 0};
 struct Recorded final : PointerListener {
   void PointerMove(const PointerEvent& event) override { moves.push_back(event); }
   void PointerPress(const PointerEvent& event) override { presses.push_back(event); }
+  void KeyPress(GraphKey key, bool shift) override { keys.emplace_back(key, shift); }
+  void FocusChanged(GraphFocus focus) override { focus_.push_back(focus); }
   std::vector<PointerEvent> moves, presses;
+  std::vector<std::pair<GraphKey, bool>> keys;
+  std::vector<GraphFocus> focus_;
 };
 
 class GraphBoxTest : public ::testing::Test {
@@ -195,7 +200,8 @@ TEST_F(GraphBoxTest, CircleTakesItsRadiusInXUnitsAndTheFillAsSet) {
   EXPECT_EQ(At(215 + 24, 216), qRgb(0, 0, 250));
 }
 
-TEST_F(GraphBoxTest, KeysMoveTheProbeAndPressLikeThePointer) {
+// The graph hands on the keys it answers, with Shift, and how it gained the focus.
+TEST_F(GraphBoxTest, HandsOnItsKeysAndHowTheFocusCame) {
   Recorded listener;
   box.SetListener(&listener);
   const auto key = [&](int code, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
@@ -205,27 +211,30 @@ TEST_F(GraphBoxTest, KeysMoveTheProbeAndPressLikeThePointer) {
   EXPECT_EQ(box.focusPolicy(), Qt::StrongFocus);
   key(Qt::Key_Right);
   key(Qt::Key_Up, Qt::ShiftModifier);
-  key(Qt::Key_Space);
+  key(Qt::Key_Left);
+  key(Qt::Key_Down);
   key(Qt::Key_Home);
+  key(Qt::Key_Space);
   key(Qt::Key_Return);
-  for (int i = 0; i < 50; ++i) key(Qt::Key_Left, Qt::ShiftModifier);  // stops at the edge
-  key(Qt::Key_A);  // not the probe's
+  key(Qt::Key_Enter);
+  key(Qt::Key_T);
+  key(Qt::Key_A);  // not the graph's
+  const std::vector<std::pair<GraphKey, bool>> keys{
+      {GraphKey::Right, false}, {GraphKey::Up, true},     {GraphKey::Left, false},
+      {GraphKey::Down, false},  {GraphKey::Home, false},  {GraphKey::Press, false},
+      {GraphKey::Press, false}, {GraphKey::Press, false}, {GraphKey::Tone, false}};
+  EXPECT_EQ(listener.keys, keys);
+  for (const Qt::FocusReason reason :
+       {Qt::TabFocusReason, Qt::BacktabFocusReason, Qt::MouseFocusReason, Qt::ActiveWindowFocusReason}) {
+    QFocusEvent in(QEvent::FocusIn, reason);
+    QApplication::sendEvent(&box, &in);
+  }
+  QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+  QApplication::sendEvent(&box, &out);
   box.SetListener(nullptr);
-
-  ASSERT_EQ(listener.moves.size(), 53u);
-  EXPECT_EQ(listener.moves[0].x, static_cast<float>(-2.2 + 216 / 430.0 * 4.4));  // one pixel right of the origin
-  EXPECT_NEAR(listener.moves[0].y, 0, 1e-6);
-  EXPECT_EQ(listener.moves[1].x, listener.moves[0].x);
-  EXPECT_EQ(listener.moves[1].y, static_cast<float>(-2.2 + 205 / 430.0 * 4.4));  // ten pixels up
-  EXPECT_EQ(listener.moves[1].shift, modifier::shift);
-  ASSERT_EQ(listener.presses.size(), 2u);
-  EXPECT_EQ(listener.presses[0].x, listener.moves[1].x);
-  EXPECT_EQ(listener.presses[0].y, listener.moves[1].y);
-  EXPECT_EQ(listener.presses[0].button, button::left);
-  EXPECT_NEAR(listener.moves[2].x, 0, 1e-6) << "Home goes to the origin";
-  EXPECT_NEAR(listener.presses[1].x, 0, 1e-6);
-  EXPECT_EQ(listener.moves.back().x, -2.2f);
-  EXPECT_EQ(box.probe(), QPoint(0, 215));
+  EXPECT_EQ(listener.focus_, (std::vector<GraphFocus>{GraphFocus::ByKeyboard, GraphFocus::ByKeyboard,
+                                                       GraphFocus::ByMouse, GraphFocus::Other, GraphFocus::Lost}));
+  EXPECT_TRUE(listener.moves.empty()) << "keys move no pointer of their own";
 }
 
 // The graph has the focus and is told how it came, as the window would tell it.
@@ -237,134 +246,38 @@ void FocusBy(GraphBox& box, Qt::FocusReason reason) {
   QApplication::sendEvent(&box, &in);
 }
 
+// The probe and the focus frame are an overlay while the graph has the focus,
+// never part of the drawing.
 TEST_F(GraphBoxTest, ProbeAndFocusFrameShowOnlyOnScreenNotInTheDrawing) {
   const QImage before = box.image();
   box.show();
+  box.ShowProbe(true, QPoint(215, 215));
   FocusBy(box, Qt::TabFocusReason);
   ASSERT_TRUE(box.hasFocus());
   const QImage painted = box.grab().toImage().convertToFormat(QImage::Format_RGB32);
+  box.clearFocus();
+  const QImage unfocused = box.grab().toImage().convertToFormat(QImage::Format_RGB32);
   box.hide();
   EXPECT_EQ(box.image(), before);
   const QPoint probe = (QPoint(border, border) + box.probe() + QPoint(3, 0)) * dpr;
   EXPECT_EQ(painted.pixel(probe), qRgb(255, 0, 255));
+  EXPECT_EQ(unfocused.pixel(probe), qRgb(0, 0, 0)) << "the probe outlasts the focus";
   EXPECT_EQ(before.pixel(probe - QPoint(border, border) * dpr), qRgb(0, 0, 0)) << "the axis lies under the probe";
   box.Clear();
   EXPECT_EQ(CountOf(qRgb(255, 0, 255)), 0);
 }
 
-// The probe and the focus frame are for the keyboard: a click that gives the
-// graph the focus shows neither, Tab or a probe key shows both, a mouse move
-// over the graph hides them again.
-TEST_F(GraphBoxTest, ProbeAndFocusFrameShowOnlyWhileTheKeyboardExplores) {
-  box.show();
-  const auto shown = [&] {
-    QApplication::processEvents();
-    const QImage painted = box.grab().toImage().convertToFormat(QImage::Format_RGB32);
-    int magenta = 0;
-    for (int y = 0; y < painted.height(); ++y)
-      for (int x = 0; x < painted.width(); ++x) magenta += painted.pixel(x, y) == qRgb(255, 0, 255);
-    return magenta > 0;
-  };
-  const auto move = [&] {
-    const QPointF at(100, 100);
-    QMouseEvent event(QEvent::MouseMove, at, box.mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(&box, &event);
-  };
-  Recorded listener;
-  box.SetListener(&listener);
-  FocusBy(box, Qt::MouseFocusReason);
-  ASSERT_TRUE(box.hasFocus());
-  EXPECT_FALSE(shown()) << "a click shows the keyboard's probe";
-  QKeyEvent space(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier);
-  QApplication::sendEvent(&box, &space);
-  EXPECT_TRUE(shown()) << "Space does not show the probe";
-  EXPECT_TRUE(listener.presses.empty()) << "pressed where nothing was to be seen";
-  QApplication::sendEvent(&box, &space);
-  EXPECT_EQ(listener.presses.size(), 1u);
-  move();
-  EXPECT_FALSE(shown()) << "the mouse moved and the probe stayed";
-  QKeyEvent right(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
-  QApplication::sendEvent(&box, &right);
-  EXPECT_TRUE(shown()) << "an arrow key does not show the probe";
-  move();
-  EXPECT_FALSE(shown()) << "the mouse moved and the probe stayed";
-  FocusBy(box, Qt::ActiveWindowFocusReason);
-  EXPECT_FALSE(shown()) << "coming back to the window shows what was not shown";
-  FocusBy(box, Qt::TabFocusReason);
-  EXPECT_TRUE(shown()) << "Tab does not show the probe";
-  box.SetListener(nullptr);
-  box.hide();
-}
-
-// To a screen reader the graph is a chart, not a window of its own, and
-// reaching it by Tab reads out where the probe is.
-TEST_F(GraphBoxTest, IsAChartToAScreenReaderAndTabReadsTheProbe) {
-  QAccessibleInterface* graph = QAccessible::queryAccessibleInterface(&box);
-  ASSERT_NE(graph, nullptr);
-  EXPECT_EQ(graph->role(), QAccessible::Chart);
-  Recorded listener;
-  box.SetListener(&listener);
-  box.show();
-  FocusBy(box, Qt::TabFocusReason);
-  box.SetListener(nullptr);
-  box.hide();
-  ASSERT_FALSE(listener.moves.empty());
-  EXPECT_TRUE(listener.moves.back().probe);
-  EXPECT_NEAR(listener.moves.back().x, 0, 1e-6) << "the probe starts at the origin";
-}
-
-// A screen reader speaks a new focus: each keyboard step hands it to a new
-// child of the graph, named with what the window has the step say, even
-// where that is what the step before said.
-TEST_F(GraphBoxTest, EachKeyboardStepIsANewFocusNamedWithItsReadout) {
-  QAccessibleInterface* graph = QAccessible::queryAccessibleInterface(&box);
-  std::vector<QAccessible::Id> heard;
-  const auto step = [&](int key, const char* readout) {
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
-    QApplication::sendEvent(&box, &press);
-    box.SpeakReadout(QString::fromUtf8(readout));
-    ASSERT_EQ(graph->childCount(), 1);
-    QAccessibleInterface* probe = graph->child(0);
-    EXPECT_EQ(probe->text(QAccessible::Name).toStdString(), readout);
-    EXPECT_TRUE(probe->state().focused);
-    EXPECT_EQ(probe->parent(), graph);
-    heard.push_back(QAccessible::uniqueId(probe));
-  };
-  box.show();
-  FocusBy(box, Qt::TabFocusReason);
-  ASSERT_TRUE(box.hasFocus());
-  EXPECT_EQ(graph->childCount(), 0) << "the graph's own focus is the probe's";
-  step(Qt::Key_Right, "x 0.01, y 0.00");
-  step(Qt::Key_Left, "x 0.00, y 0.00");
-  step(Qt::Key_Home, "x 0.00, y 0.00");
-  EXPECT_NE(heard[1], heard[0]);
-  EXPECT_NE(heard[2], heard[1]) << "the same focus twice goes unspoken";
-  EXPECT_NE(heard[2], heard[0]) << "a reader still on an older child, behind a burst of steps, would not speak";
-  box.SpeakReadout(QStringLiteral("x 0.50, y 0.00"));  // no step waits for it
-  EXPECT_EQ(QAccessible::uniqueId(graph->child(0)), heard[2]);
-  box.clearFocus();
-  EXPECT_EQ(graph->childCount(), 0) << "what the probe said outlasts the focus";
-  box.hide();
-}
-
-// The mouse explores in silence; an announcement is said at once, but only
-// while the graph has the focus.
-TEST_F(GraphBoxTest, MouseMovesSayNothingAndAnnouncementsNeedTheFocus) {
-  QAccessibleInterface* graph = QAccessible::queryAccessibleInterface(&box);
-  box.show();
-  FocusBy(box, Qt::TabFocusReason);
-  QKeyEvent right(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
-  QApplication::sendEvent(&box, &right);
-  SendMouse(QEvent::MouseMove, QPointF(100, 100), Qt::NoButton, Qt::NoButton);
-  box.SpeakReadout(QStringLiteral("x -1.18, y 1.18"));
-  EXPECT_EQ(graph->childCount(), 0) << "a readout after the mouse was spoken";
-  box.Announce(QStringLiteral("closeness tone on"));
-  ASSERT_EQ(graph->childCount(), 1);
-  EXPECT_EQ(graph->child(0)->text(QAccessible::Name), "closeness tone on");
-  box.clearFocus();
-  box.Announce(QStringLiteral("closeness tone off"));
-  EXPECT_EQ(graph->childCount(), 0);
-  box.hide();
+// A move to a screen of another density keeps the drawing, at the new resolution.
+TEST_F(GraphBoxTest, ANewPixelRatioRescalesTheDrawing) {
+  box.SetFillColor(red);
+  box.SetFillStyle(FillStyle::Solid);
+  box.Circle(0.0f, 0.0f, 1.0f, red);
+  const int before = CountOf(qRgb(255, 0, 0));
+  box.AdoptPixelRatio(2.0 * dpr);
+  EXPECT_EQ(box.image().size(), QSize(side, side) * 2 * dpr);
+  EXPECT_EQ(CountOf(qRgb(255, 0, 0)), before * 4) << "the drawing is not kept at the new resolution";
+  box.AdoptPixelRatio(dpr);
+  EXPECT_EQ(CountOf(qRgb(255, 0, 0)), before);
 }
 
 TEST_F(GraphBoxTest, PointerIsACrosshairOrThePencil) {

@@ -52,8 +52,6 @@ class MainWindowTest : public ::testing::Test {
     });
     watchdog.start(2000);
     window.show();
-    // Captions and fitted fonts come with the first turn of the event loop.
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !window.findChild<QGroupBox*>("Frame2")->title().isEmpty(); }));
   }
   void Settle() { driver.Show(); }
 
@@ -271,26 +269,6 @@ TEST_F(MainWindowTest, EveryReadoutShowsItsWidestTextsWhole) {
   EXPECT_GT(QFontMetricsF(value->font()).horizontalAdvance(QStringLiteral("-888.88")), 0.8 * value->width());
 }
 
-// The numbers are laid out without the shaper; every pair of the characters
-// they are made of, and every text of the widest kind, must look as the shaper
-// would have placed it.
-TEST_F(MainWindowTest, NumbersLookAsShapedTextWould) {
-  const QString characters = QStringLiteral("0123456789.-∞?");
-  QStringList pairs;
-  for (const QChar first : characters)
-    for (const QChar second : characters) pairs << QString(first) + second;
-  for (const auto& [name, label] : numberBoxes) {
-    const QLabel* box = Find<QLabel>(name);
-    QFont shaped = box->font();
-    shaped.setStyleStrategy(QFont::PreferDefault);
-    QStringList texts = pairs;
-    texts << QStringLiteral("∞") << QStringLiteral("-∞");
-    texts << WidestNumbers(label);
-    for (const QString& text : texts)
-      EXPECT_EQ(Rendered(*box, box->font(), text), Rendered(*box, shaped, text)) << name << " " << text.toStdString();
-  }
-}
-
 TEST_F(MainWindowTest, PointerMovesAndPressesReachTheController) {
   MoveTo(0.6, -0.8);
   EXPECT_EQ(Text("position1_0"), "0.60");
@@ -307,22 +285,15 @@ TEST_F(MainWindowTest, PointerMovesAndPressesReachTheController) {
   EXPECT_EQ(window.graphBox().cursor().shape(), Qt::CrossCursor);
 }
 
-// One frame clock: after a rest a change shows with the next turn of the event
-// loop; while the pointer keeps moving, no sooner than a frame after the last
-// one shown, and then with no further event.
-TEST_F(MainWindowTest, ShowsAChangeAfterARestAtOnceAndTheLastOfAMotionWithinAFrame) {
-  QTest::qWait(20);  // a rest longer than a frame
+// A move's readouts are the labels' texts as soon as the move is handled;
+// Qt repaints what changed with the next turn of the event loop.
+TEST_F(MainWindowTest, AMoveSetsTheLabelsAtOnce) {
   driver.Move(0.6, -0.8);
-  QCoreApplication::processEvents();
   EXPECT_EQ(Text("position1_0"), "0.60");
-  QElapsedTimer sinceShown;
-  sinceShown.start();
+  EXPECT_EQ(TextColour("exValue_0"), QColor(255, 255, 0));
   driver.Move(1.5, 1.5);
-  QCoreApplication::processEvents();
-  if (sinceShown.elapsed() < 16) {
-    EXPECT_EQ(Text("position1_0"), "0.60") << "shown sooner than a frame after the last";
-  }
-  EXPECT_TRUE(QTest::qWaitFor([this] { return Text("position1_0") == "1.50"; }, 1000));
+  EXPECT_EQ(Text("position1_0"), "1.50");
+  EXPECT_EQ(Text("exValue_0"), "4.50");
 }
 
 // A screen reader announcing itself for the length of a test.
@@ -380,9 +351,112 @@ TEST_F(MainWindowTest, AScreenReaderIsHandedEachKeyboardStepAndAnnouncement) {
   // T asks for the closeness tone; without its ticks (this window's sounds are
   // not there) it is not offered, and the screen reader is told.
   driver.Key(Qt::Key_T);
-  EXPECT_FALSE(window.controller().toneOn());
+  EXPECT_FALSE(driver.controller().toneOn());
   EXPECT_EQ(said(), "音を鳴らせないため、近さの音は使えません");
-  EXPECT_EQ(box.accessibleDescription().toStdString(), said());
+}
+
+// The graph gains the focus as the window would give it, and is told how.
+void FocusBy(MainWindow& window, GraphBox& box, Qt::FocusReason reason) {
+  window.activateWindow();
+  box.setFocus();
+  QApplication::processEvents();
+  QFocusEvent in(QEvent::FocusIn, reason);
+  QApplication::sendEvent(&box, &in);
+}
+
+int Magenta(GraphBox& box) {
+  QApplication::processEvents();
+  const QImage painted = box.grab().toImage().convertToFormat(QImage::Format_RGB32);
+  int magenta = 0;
+  for (int y = 0; y < painted.height(); ++y)
+    for (int x = 0; x < painted.width(); ++x) magenta += painted.pixel(x, y) == qRgb(255, 0, 255);
+  return magenta;
+}
+
+// The probe and the focus frame are for the keyboard: a click that gives the
+// graph the focus shows neither, Tab or a probe key shows both, a mouse move
+// over the graph hides them again.
+TEST_F(MainWindowTest, ProbeAndFocusFrameShowOnlyWhileTheKeyboardExplores) {
+  GraphBox& box = window.graphBox();
+  FocusBy(window, box, Qt::MouseFocusReason);
+  ASSERT_TRUE(box.hasFocus());
+  EXPECT_EQ(Magenta(box), 0) << "a click shows the keyboard's probe";
+  driver.Key(Qt::Key_Space);
+  EXPECT_GT(Magenta(box), 0) << "Space does not show the probe";
+  EXPECT_EQ(CountOf(qRgb(255, 0, 0)), 0) << "pressed where nothing was to be seen";
+  driver.Move(1.5, 1.5);
+  EXPECT_EQ(Magenta(box), 0) << "the mouse moved and the probe stayed";
+  driver.Key(Qt::Key_Right);
+  EXPECT_GT(Magenta(box), 0) << "an arrow key does not show the probe";
+  driver.Move(1.5, 1.5);
+  FocusBy(window, box, Qt::ActiveWindowFocusReason);
+  EXPECT_EQ(Magenta(box), 0) << "coming back to the window shows what was not shown";
+  FocusBy(window, box, Qt::TabFocusReason);
+  EXPECT_GT(Magenta(box), 0) << "Tab does not show the probe";
+}
+
+// To a screen reader the graph is a chart, not a window of its own, and
+// reaching it by Tab describes where the probe is, not where the mouse was.
+TEST_F(MainWindowTest, TheGraphIsAChartAndTabDescribesTheProbe) {
+  ScreenReader reader;
+  GraphBox& box = window.graphBox();
+  QAccessibleInterface* graph = QAccessible::queryAccessibleInterface(&box);
+  ASSERT_NE(graph, nullptr);
+  EXPECT_EQ(graph->role(), QAccessible::Chart);
+  driver.Move(1.5, 1.5);
+  FocusBy(window, box, Qt::TabFocusReason);
+  EXPECT_EQ(box.accessibleDescription().toStdString(), "x 0.00、y 0.00。左辺 0.00、右辺 1.00");
+  EXPECT_EQ(graph->childCount(), 0) << "the graph's own focus is the probe's";
+}
+
+// A screen reader speaks a new focus: each keyboard step hands it to a new
+// child of the graph, named with its readout, even where that is what the
+// step before said. The child before stays until the next comes, and clients
+// are told of each that goes.
+TEST_F(MainWindowTest, EachKeyboardStepIsANewFocusAndTheOneBeforeStaysUntilTheNext) {
+  ScreenReader reader;
+  GraphBox& box = window.graphBox();
+  QAccessibleInterface* graph = QAccessible::queryAccessibleInterface(&box);
+  FocusBy(window, box, Qt::TabFocusReason);
+  ASSERT_TRUE(box.hasFocus());
+  std::vector<QAccessible::Id> heard;
+  const auto step = [&](int key, const char* readout) {
+    driver.Key(key);
+    ASSERT_EQ(graph->childCount(), 1);
+    QAccessibleInterface* probe = graph->child(0);
+    EXPECT_EQ(probe->text(QAccessible::Name).toStdString(), readout);
+    EXPECT_TRUE(probe->state().focused);
+    EXPECT_EQ(probe->parent(), graph);
+    heard.push_back(QAccessible::uniqueId(probe));
+  };
+  step(Qt::Key_Right, "x 0.01、y 0.00。左辺 0.00、右辺 1.00");
+  step(Qt::Key_Left, "x 0.00、y 0.00。左辺 0.00、右辺 1.00");
+  EXPECT_NE(QAccessible::accessibleInterface(heard[0]), nullptr) << "the child before went before the next";
+  step(Qt::Key_Home, "x 0.00、y 0.00。左辺 0.00、右辺 1.00");
+  EXPECT_NE(heard[2], heard[1]) << "the same focus twice goes unspoken";
+  EXPECT_EQ(QAccessible::accessibleInterface(heard[0]), nullptr) << "every child is kept";
+  EXPECT_NE(QAccessible::accessibleInterface(heard[1]), nullptr);
+  box.clearFocus();
+  EXPECT_EQ(graph->childCount(), 0) << "what the probe said outlasts the focus";
+  EXPECT_EQ(QAccessible::accessibleInterface(heard[1]), nullptr);
+}
+
+// The mouse explores in silence and ends what the probe said; announcements
+// need the graph's focus.
+TEST_F(MainWindowTest, TheMouseSaysNothingAndEndsWhatTheProbeSaid) {
+  ScreenReader reader;
+  GraphBox& box = window.graphBox();
+  QAccessibleInterface* graph = QAccessible::queryAccessibleInterface(&box);
+  FocusBy(window, box, Qt::TabFocusReason);
+  driver.Key(Qt::Key_Right);
+  ASSERT_EQ(graph->childCount(), 1);
+  driver.Move(-1.18, 1.18);
+  EXPECT_EQ(graph->childCount(), 0) << "the probe's readout outlived the mouse";
+  driver.Move(-1.0, 1.0);
+  EXPECT_EQ(graph->childCount(), 0) << "the mouse was spoken";
+  box.clearFocus();
+  driver.controller().KeyPress(GraphKey::Tone, false);
+  EXPECT_EQ(graph->childCount(), 0) << "said without the focus";
 }
 
 TEST_F(MainWindowTest, CurveButtonsReadTheirEquations) {
@@ -534,8 +608,13 @@ TEST(EnglishDesktop, ShowsAndSpeaksEnglish) {
   EXPECT_EQ(window.graphBox().accessibleDescription().toStdString(),
             "x 0.60, y 0.80; left side 1.00, right side 1.00, on the curve");
   EXPECT_EQ(window.findChild<QGroupBox*>("Frame3_0")->accessibleDescription().toStdString(), "r 1.00, θ 0.30 π");
+  window.activateWindow();
+  window.graphBox().setFocus();
+  QApplication::processEvents();
   driver.Key(Qt::Key_T);
-  EXPECT_EQ(window.graphBox().accessibleDescription(), "closeness tone not available: no sound can play");
+  QAccessibleInterface* graph = QAccessible::queryAccessibleInterface(&window.graphBox());
+  ASSERT_EQ(graph->childCount(), 1);
+  EXPECT_EQ(graph->child(0)->text(QAccessible::Name), "closeness tone not available: no sound can play");
 
   QStringList buttons;
   QTimer::singleShot(0, [&] {

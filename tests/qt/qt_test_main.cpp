@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 #include <iostream>
 
+#include "explorer/qt/form.h"
 #include "explorer/qt/main_window.h"
 
 // Widget tests need one application for the whole run, on the offscreen
@@ -25,6 +26,6 @@ int main(int argc, char* argv[]) {
       return 1;
     }
   }
-  mirelka::MainWindow::InstallFontSubstitutes();
+  mirelka::Form::InstallFontSubstitutes();
   return RUN_ALL_TESTS();
 }

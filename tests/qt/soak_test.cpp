@@ -64,7 +64,7 @@ TEST(Soak, HundredThousandMovesSixThousandMarksFifteenHundredCurves) {
   window.show();
   QTest::qWait(50);
   GraphBox& box = window.graphBox();
-  Tap tap(window.controller());
+  Tap tap(driver.controller());
   box.SetListener(&tap);
   std::vector<QPointF> onCurve;
   for (int index = 0; index < curveCount; ++index) {
@@ -86,7 +86,7 @@ TEST(Soak, HundredThousandMovesSixThousandMarksFifteenHundredCurves) {
       option->click();
       ++curveChanges;
     }
-    const int index = window.controller().curveIndex();
+    const int index = driver.controller().curveIndex();
     const double s = curve(index).axisExtent;
     const double x = s * (((i * 37) % 2001) / 1000.0 - 1.0);
     const double y = s * (((i * 53) % 2001) / 1000.0 - 1.0);
@@ -103,7 +103,7 @@ TEST(Soak, HundredThousandMovesSixThousandMarksFifteenHundredCurves) {
   }
   QTest::qWait(50);
   const long after = ResidentKib();
-  box.SetListener(&window.controller());
+  box.SetListener(&driver.controller());
 
   ASSERT_EQ(tap.moves.size(), sent.size()) << "every move reached the controller";
   // Each move arrives as sent, give or take the rounding of its trip through pixels.

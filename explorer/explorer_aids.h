@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "curves/translatable.h"
+#include "explorer/readout_speech.h"
+
+namespace mirelka {
+
+// What the explorer needs of a front-end beyond the window's labels: the
+// learner's language, a screen reader's voice, the closeness tone's ticks and
+// the keyboard's probe. The explorer decides when each is used.
+class ExplorerAids {
+ public:
+  virtual ~ExplorerAids() = default;
+  // A text in the learner's language.
+  virtual std::string Translated(Text text) = 0;
+  // Says a text through the screen reader now, cutting short what it said before.
+  virtual void Say(std::string_view utf8) = 0;
+  // Ends what was said, as the mouse takes over or the graph's focus changes.
+  virtual void Hush() = 0;
+  // What a screen reader reads of the readouts when it asks.
+  virtual void DescribeReadouts(const ReadoutSpeech& speech) = 0;
+  // Whether the closeness tone's ticks can sound.
+  virtual bool ToneAvailable() = 0;
+  // Starts the tick of a closeness step, 1 (far) to 12 (near), cutting short the last.
+  virtual void PlayTick(int step) = 0;
+  // The probe's mark at a logical pixel of the drawing area, or none.
+  virtual void ShowProbe(bool shown, int x, int y) = 0;
+};
+
+}  // namespace mirelka

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <optional>
+#include <span>
+
+#include "curves/translatable.h"
+#include "explorer/explorer_window.h"
+#include "graph/graph_surface.h"
+
+namespace mirelka {
+
+// The main window's controls as data, for every front-end to lay out alike.
+// Places and sizes are in twips (15 to a logical pixel), inside the parent.
+
+enum class Parent { Window, Frame1, Frame2, Frame3_0, Frame3_1, Frame4 };
+enum class Kind { Graph, Frame, Option, Label, Line, Button };
+enum class Style { Plain, Number, Hint, Bracket, Readout, PiSign, Value, PlusMinus, Side, Equals };
+
+struct Control {
+  Parent parent;
+  Kind kind;
+  const char* name;
+  Text text;  // an option's caption comes from its curve
+  int left, top, width, height;
+  Style style = Style::Plain;
+  // The curve of an option; the label's TextLabel; the frame's own Parent.
+  int slot = -1;
+};
+
+// Every control, in the order the keyboard moves between them.
+std::span<const Control> FormControls();
+
+// What a style looks like: its font in points at 96 dots per inch, and its
+// colours where it has its own.
+struct Look {
+  double points = 9.75;
+  bool bold = false;
+  bool rightAligned = false;
+  std::optional<Rgb> ink;
+  std::optional<Rgb> paper;
+};
+Look LookOf(Style style);
+
+// The font the layout names, which few systems have.
+inline constexpr const char* layoutFont = "ＭＳ Ｐゴシック";
+inline constexpr Text formTitle = Untranslated("Mirelka");
+inline constexpr Text graphName = MIRELKA_TEXT("Form", "グラフ");
+// Where the window opens on the screen, and its inner size: every control with
+// the layout's 120-twip margin.
+inline constexpr int windowLeftTwips = 1110, windowTopTwips = 1515;
+inline constexpr int windowWidthTwips = 7260 + 2895 + 120;
+inline constexpr int windowHeightTwips = 7620 + 795 + 120;
+// The drawing area inside the graph's two-pixel border, in logical pixels: an
+// even number across, so that the origin falls on a pixel.
+inline constexpr int graphPixels = 430;
+inline constexpr int graphBorder = 2;
+
+// Logical pixels of a length in twips.
+int Pixels(int twips);
+
+}  // namespace mirelka

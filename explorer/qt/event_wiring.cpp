@@ -1,0 +1,33 @@
+#include "explorer/qt/event_wiring.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+
+#include "explorer/explorer_controller.h"
+#include "explorer/qt/form.h"
+#include "explorer/qt/graph_box.h"
+#include "explorer/qt/main_window.h"
+#include "explorer/show_graph_command.h"
+
+namespace mirelka {
+
+EventWiring::EventWiring(MainWindow& window, ExplorerController& controller, ShowGraphCommand& showGraph)
+    : window_(window) {
+  const Form& form = window.form();
+  window.graphBox().SetListener(&controller);
+  connections_ = {
+      QObject::connect(&form.curveButtons(), &QButtonGroup::idClicked, &window,
+                       [&controller](int id) { controller.FuncOptionClick(static_cast<std::int16_t>(id)); }),
+      QObject::connect(&form.showGraphButton(), &QAbstractButton::clicked, &window,
+                       [&showGraph] { showGraph.Command2Click(); }),
+      QObject::connect(&form.exitButton(), &QAbstractButton::clicked, &window,
+                       [&controller] { controller.Command1Click(); }),
+  };
+}
+
+EventWiring::~EventWiring() {
+  for (const QMetaObject::Connection& connection : connections_) QObject::disconnect(connection);
+  window_.graphBox().SetListener(nullptr);
+}
+
+}  // namespace mirelka

@@ -1,0 +1,186 @@
+#include "explorer/qt/form.h"
+
+#include <QButtonGroup>
+#include <QFontMetricsF>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "curves/curve_catalogue.h"
+#include "explorer/form.h"
+#include "explorer/qt/graph_box.h"
+#include "explorer/qt/translations.h"
+#include "explorer/widest_readouts.h"
+
+namespace mirelka {
+namespace {
+
+QRect Twips(const Control& control) {
+  return {Pixels(control.left), Pixels(control.top), Pixels(control.width), Pixels(control.height)};
+}
+
+QColor ToQColor(Rgb colour) { return {colour.red, colour.green, colour.blue}; }
+
+void ApplyLook(QLabel* label, Style style) {
+  const Look look = LookOf(style);
+  label->setFont(Form::LayoutFont(look.points, look.bold));
+  label->setAlignment((look.rightAligned ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+  label->setTextFormat(Qt::PlainText);
+  QPalette palette = label->palette();
+  if (look.ink) palette.setColor(QPalette::WindowText, ToQColor(*look.ink));
+  if (look.paper) {
+    palette.setColor(QPalette::Window, ToQColor(*look.paper));
+    label->setAutoFillBackground(true);
+    // A fixed size spares the frame a layout request with every new text.
+    label->setFixedSize(label->size());
+  }
+  label->setPalette(palette);
+}
+
+// How wide a label's widest text is in `font`: for a number, with every digit
+// in turn standing for all of its digits.
+double WidestWidth(TextLabel label, const QFont& font, bool number) {
+  const QFontMetricsF metrics(font);
+  double widest = 0;
+  for (const std::string& utf8 : WidestTexts(label)) {
+    const QString text = QString::fromStdString(utf8);
+    if (!number) {
+      widest = std::max(widest, metrics.horizontalAdvance(text));
+      continue;
+    }
+    for (QChar digit = u'0'; digit <= u'9'; digit = QChar(digit.unicode() + 1))
+      widest = std::max(widest, metrics.horizontalAdvance(QString(text).replace(u'0', digit)));
+  }
+  return widest;
+}
+
+}  // namespace
+
+void Form::InstallFontSubstitutes() {
+  QFont::insertSubstitutions(QString::fromUtf8(layoutFont), {QStringLiteral("IPAPGothic"), QStringLiteral("IPAGothic")});
+}
+
+QFont Form::LayoutFont(double points, bool bold) {
+  QFont font(QString::fromUtf8(layoutFont));
+  font.setPixelSize(static_cast<int>(std::lround(points * 96 / 72)));
+  font.setBold(bold);
+  return font;
+}
+
+Form::Form(QWidget& window) {
+  std::array<QWidget*, 6> parents{&window};
+  curves_ = new QButtonGroup(&window);
+  for (const Control& control : FormControls()) {
+    QWidget* parent = parents[static_cast<int>(control.parent)];
+    const QRect place = Twips(control);
+    const QString text = Translated(control.text);
+    QWidget* widget = nullptr;
+    switch (control.kind) {
+      case Kind::Graph:
+        graph_ = new GraphBox(QSize(graphPixels, graphPixels), parent);
+        graph_->setAccessibleName(Translated(graphName));
+        graph_->move(place.topLeft());
+        widget = graph_;
+        break;
+      case Kind::Frame: {
+        auto* frame = new QGroupBox(text, parent);
+        frame->setGeometry(place);
+        parents[control.slot] = frame;
+        if (control.slot != static_cast<int>(Parent::Frame1))
+          readoutFrames_[control.slot - static_cast<int>(Parent::Frame2)] = frame;
+        widget = frame;
+        break;
+      }
+      case Kind::Option: {
+        const CurveSpec& entry = curve(control.slot);
+        auto* option = new QRadioButton(QString::fromUtf8(entry.caption.data(), static_cast<qsizetype>(entry.caption.size())), parent);
+        option->setGeometry(place);
+        option->setFont(LayoutFont(9.75, true));
+        option->setAccessibleName(Translated(entry.spoken));
+        curves_->addButton(option, control.slot);
+        widget = option;
+        break;
+      }
+      case Kind::Label: {
+        auto* label = new QLabel(text, parent);
+        label->setGeometry(place);
+        ApplyLook(label, control.style);
+        if (control.slot >= 0) labels_[control.slot] = label;
+        widget = label;
+        break;
+      }
+      case Kind::Line: {
+        auto* line = new QFrame(parent);
+        line->setFrameShape(QFrame::HLine);
+        line->setFrameShadow(QFrame::Plain);
+        line->setGeometry(place);
+        QPalette palette = line->palette();
+        palette.setColor(QPalette::WindowText, Qt::black);
+        line->setPalette(palette);
+        widget = line;
+        break;
+      }
+      case Kind::Button: {
+        auto* button = new QPushButton(text, parent);
+        button->setGeometry(place);
+        (control.name == std::string_view("Command2") ? showGraph_ : exit_) = button;
+        widget = button;
+        break;
+      }
+    }
+    widget->setObjectName(QString::fromLatin1(control.name));
+  }
+  curves_->button(0)->setChecked(true);
+  PlaceBelowCaptions();
+  FitReadouts();
+}
+
+// The layout's frames draw their caption across the top line; this style
+// draws it above, where the readouts would cross the line. Each captioned
+// frame's controls keep their places among themselves and move down together
+// to stand evenly between the line and the frame's foot.
+void Form::PlaceBelowCaptions() {
+  for (QGroupBox* frame : readoutFrames_) {
+    const QList<QWidget*> children = frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    QRect content;
+    for (const QWidget* child : children) content |= child->geometry();
+    const QRect room = frame->contentsRect();
+    const int top = room.top() + std::max(0, (room.height() - content.height()) / 2);
+    for (QWidget* child : children) child->move(child->x(), child->y() + top - content.top());
+  }
+}
+
+// Each kind of number narrows its font just enough that the widest text any
+// view can give fits every box of that kind, so readouts never lose a digit or
+// a sign and do not change width as the pointer moves.
+void Form::FitReadouts() {
+  for (const Style style : {Style::Readout, Style::Value, Style::Side}) {
+    std::vector<std::pair<TextLabel, QLabel*>> boxes;
+    for (const Control& control : FormControls())
+      if (control.kind == Kind::Label && control.style == style)
+        boxes.emplace_back(static_cast<TextLabel>(control.slot), labels_[control.slot]);
+    QFont font = boxes.front().second->font();
+    // The share of its width the tightest box can give; text narrows about in
+    // proportion, and hinting may want a step or two more.
+    const auto room = [&] {
+      double share = 1;
+      for (const auto& [label, box] : boxes)
+        share = std::min(share, (box->contentsRect().width() - 1) / WidestWidth(label, font, style != Style::Side));
+      return share;
+    };
+    if (const double share = room(); share < 1) {
+      int stretch = std::max(50, static_cast<int>(100 * share));
+      for (font.setStretch(stretch); stretch > 50 && room() < 1; font.setStretch(--stretch)) {
+      }
+    }
+    for (const auto& box : boxes) box.second->setFont(font);
+  }
+}
+
+}  // namespace mirelka

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QFont>
+#include <array>
+
+#include "explorer/explorer_window.h"
+
+class QAbstractButton;
+class QButtonGroup;
+class QGroupBox;
+class QLabel;
+class QWidget;
+
+namespace mirelka {
+
+class GraphBox;
+
+// The window's controls, laid out from their description with the layout's
+// places, fonts and colours.
+class Form {
+ public:
+  explicit Form(QWidget& window);
+
+  GraphBox& graph() const { return *graph_; }
+  QLabel& label(TextLabel label) const { return *labels_[static_cast<int>(label)]; }
+  // 直交座標, 極座標１, 極座標２ and 式の値.
+  const std::array<QGroupBox*, 4>& readoutFrames() const { return readoutFrames_; }
+  QButtonGroup& curveButtons() const { return *curves_; }
+  QAbstractButton& showGraphButton() const { return *showGraph_; }
+  QAbstractButton& exitButton() const { return *exit_; }
+
+  // The layout's font, with Japanese substitutes where it is not installed.
+  static void InstallFontSubstitutes();
+  // Point sizes at 96 dots per inch, so text has the layout's size on any screen.
+  static QFont LayoutFont(double points, bool bold);
+
+ private:
+  void PlaceBelowCaptions();
+  void FitReadouts();
+
+  GraphBox* graph_ = nullptr;
+  std::array<QLabel*, labelCount> labels_{};
+  std::array<QGroupBox*, 4> readoutFrames_{};
+  QButtonGroup* curves_ = nullptr;
+  QAbstractButton* showGraph_ = nullptr;
+  QAbstractButton* exit_ = nullptr;
+};
+
+}  // namespace mirelka
