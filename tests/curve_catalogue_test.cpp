@@ -99,6 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
         SidesCase{"circle_through_origin", 7, 0, 0, 2, Pi / 3, 2, 4 * std::cos(Pi / 3)},
         SidesCase{"ray_below_pi", 8, 0, 0, 1, 1.0, 1.0, Pi / 3},
         SidesCase{"ray_opposite", 8, 0, 0, 1, Pi + Pi / 3, Pi / 3, Pi / 3},
+        SidesCase{"ray_at_pi", 8, 0, 0, 1, Pi, 0, Pi / 3},  // the negative x-axis is the angle 0 of the line
         SidesCase{"line", 9, 0, 0, 4, 0, 4 * std::cos(-Pi / 3), 2},
         SidesCase{"spiral", 10, 0, 0, 0.5, 1, 1, 1},
         SidesCase{"rose", 11, 0, 0, 0.5, 0.2, 0.5, std::sin(0.8)},

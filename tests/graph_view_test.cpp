@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include <cmath>
 
 #include "curves/curve_catalogue.h"
@@ -15,35 +17,40 @@ using Op = RecordingSurface::Op;
 
 const Rgb blue{0, 0, 250};
 
-// The exact sequence DrawAxes gives for extent s.
-std::vector<RecordingSurface::Call> ExpectedAxes(int s) {
-  std::vector<RecordingSurface::Call> calls{{Op::Clear}, {Op::Scale, {s * -1.1, s * -1.1, (s * 2) * 1.1, (s * 2) * 1.1}}};
-  const float end = static_cast<float>(1.05 * s), tick = static_cast<float>(s / 90.0);
-  calls.push_back({Op::Line, {-end, 0, end, 0}});
-  calls.push_back({Op::Line, {0, -end, 0, end}});
-  for (int k = -s; k <= s; ++k) {
-    calls.push_back({Op::Line, {static_cast<double>(k), tick, static_cast<double>(k), -tick}});
-    calls.push_back({Op::Line, {tick, static_cast<double>(k), -tick, static_cast<double>(k)}});
+// The unit circle's view, worked by hand: s = 2, the view 4.4 across from
+// -2.2, axes to ±2.1, ticks at -2 to 2 reaching 2/90 = 0.0222 either side.
+TEST(DrawAxes, ClearsScalesAndDrawsAxesThenTicksInOrder) {
+  RecordingSurface surface;
+  GraphView(surface, blue).DrawAxes(0);
+  constexpr double t = 0.0222222;
+  const std::vector<std::array<double, 4>> lines{
+      {-2.1, 0, 2.1, 0}, {0, -2.1, 0, 2.1},
+      {-2, t, -2, -t},   {t, -2, -t, -2}, {-1, t, -1, -t}, {t, -1, -t, -1}, {0, t, 0, -t}, {t, 0, -t, 0},
+      {1, t, 1, -t},     {t, 1, -t, 1},   {2, t, 2, -t},   {t, 2, -t, 2}};
+  ASSERT_EQ(surface.calls.size(), 2 + lines.size());
+  EXPECT_EQ(surface.calls[0].op, Op::Clear);
+  ASSERT_EQ(surface.calls[1].op, Op::Scale);
+  for (int i = 0; i < 4; ++i) EXPECT_NEAR(surface.calls[1].values[i], i < 2 ? -2.2 : 4.4, 1e-12) << i;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const auto& call = surface.calls[i + 2];
+    SCOPED_TRACE("line " + std::to_string(i));
+    EXPECT_EQ(call.op, Op::Line);
+    EXPECT_EQ(call.colour, axisColor);
+    for (int j = 0; j < 4; ++j) EXPECT_NEAR(call.values[j], lines[i][j], 1e-6) << j;
   }
-  return calls;
 }
 
-TEST(DrawAxes, ClearsScalesAndDrawsAxesThenTicksInOrder) {
-  for (const int index : {11, 0, 3}) {  // extents 1, 2 and 8
+// Every view has a tick at each whole unit from -s to s on both axes, ends included.
+TEST(DrawAxes, TicksEveryWholeUnitOfEveryExtent) {
+  for (const int index : {11, 8, 3}) {  // extents 1, 3 and 8
     const int s = curve(index).axisExtent;
-    SCOPED_TRACE("extent " + std::to_string(s));
     RecordingSurface surface;
     GraphView(surface, blue).DrawAxes(static_cast<std::int16_t>(index));
-    const auto expected = ExpectedAxes(s);
-    ASSERT_EQ(surface.calls.size(), expected.size());
-    for (std::size_t i = 0; i < expected.size(); ++i) {
-      SCOPED_TRACE("call " + std::to_string(i));
-      EXPECT_EQ(surface.calls[i].op, expected[i].op);
-      EXPECT_EQ(surface.calls[i].values, expected[i].values);
-      if (surface.calls[i].op == Op::Line) {
-        EXPECT_EQ(surface.calls[i].colour, axisColor);
-      }
-    }
+    const auto lines = surface.Only(Op::Line);
+    ASSERT_EQ(lines.size(), 2u + 2u * (2 * s + 1)) << "extent " << s;
+    EXPECT_FLOAT_EQ(static_cast<float>(lines[2].values[0]), static_cast<float>(-s));
+    EXPECT_FLOAT_EQ(static_cast<float>(lines.back().values[1]), static_cast<float>(s));
+    EXPECT_NEAR(lines[2].values[1], s / 90.0, 1e-6);
   }
 }
 

@@ -37,7 +37,7 @@ INSTANTIATE_TEST_SUITE_P(
         DesktopCase{"c_locale", "C", {"C"}, Japanese},
         DesktopCase{"c_locale_with_english_asked", "C", {"en", "en-US"}, Japanese},
         DesktopCase{"c_utf8", "C.UTF-8", {"en"}, Japanese},
-        DesktopCase{"posix", "POSIX", {}, Japanese},
+        DesktopCase{"posix", "POSIX", {"en"}, Japanese},
         DesktopCase{"nothing_listed", "", {}, Japanese},
         DesktopCase{"empty_entries", "de_DE", {"", "-", "en"}, English},
         // "eng" and "jav" are other languages, not English or Japanese.

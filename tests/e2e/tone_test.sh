@@ -54,7 +54,8 @@ for first, end in sounds:
 PY
 cat "$session_dir/sounds.txt"
 count=$(wc -l <"$session_dir/sounds.txt")
-[[ $count -ge 12 ]] || fail "heard $count sounds, expected a tick for each of 17 steps and the chime"
+# Every step sounds: a tick for each of the 16 off the circle, the chime for the last.
+[[ $count -eq 17 ]] || fail "heard $count sounds, expected a tick for each of 16 steps and the chime"
 awk '
   { length_[NR] = $1; pitch[NR] = $2 }
   END {
