@@ -20,7 +20,9 @@ std::optional<Language> LanguageNamed(std::string_view name) {
 }
 
 Language DesktopLanguage(std::string_view locale, const std::vector<std::string>& uiLanguages) {
-  if (const std::string primary = Primary(locale); primary == "c" || primary == "posix") return Language::Japanese;
+  // No locale set at all is the C locale too, whatever LANGUAGE lists, as gettext has it.
+  if (const std::string primary = Primary(locale); primary.empty() || primary == "c" || primary == "posix")
+    return Language::Japanese;
   for (const std::string& name : uiLanguages) {
     const std::string primary = Primary(name);
     if (primary == "en") return Language::English;

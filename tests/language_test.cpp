@@ -39,6 +39,7 @@ INSTANTIATE_TEST_SUITE_P(
         DesktopCase{"c_utf8", "C.UTF-8", {"en"}, Japanese},
         DesktopCase{"posix", "POSIX", {"en"}, Japanese},
         DesktopCase{"nothing_listed", "", {}, Japanese},
+        DesktopCase{"unset_with_english_asked", "", {"en", "en-US"}, Japanese},
         DesktopCase{"empty_entries", "de_DE", {"", "-", "en"}, English},
         // "eng" and "jav" are other languages, not English or Japanese.
         DesktopCase{"lookalike_codes", "de_DE", {"eng", "jav"}, Japanese}),
