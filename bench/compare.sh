@@ -135,6 +135,8 @@ awk '
   }' "$latencies" "$results"
 
 echo
-echo "Hot paths (Google Benchmark, offscreen):"
+echo "Hot paths (Google Benchmark; the window's shown on the same X server):"
 "$bin/curves_bench" --benchmark_filter=BM_ReadPointer 2>/dev/null | grep -E '^BM_'
-QT_QPA_PLATFORM=offscreen "$bin/window_bench" 2>/dev/null | grep -E '^BM_'
+# Under X, as a learner's window is: a repaint's pixels go to the server, which
+# the offscreen platform skips.
+QT_QPA_PLATFORM=xcb "$bin/window_bench" 2>/dev/null | grep -E '^BM_'
