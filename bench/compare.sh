@@ -98,6 +98,7 @@ awk '
   BEGIN { slow = 1e9 }
   FILENAME == ARGV[1] && $2 == "cap" { cap = $3; next }
   FILENAME == ARGV[1] && $2 == "yellow" { yellow[$1] += $3; entered[$1] += $4; yellowOff[$1] += $5; next }
+  FILENAME == ARGV[1] && $2 == "settled" { settled[$1] += $3; motions[$1] += $4; next }
   FILENAME == ARGV[1] {
     key = $1 SUBSEP $2; v[key, ++n[key]] = $3 == "none" ? slow : $3
     if ($3 == "none") late[key]++
@@ -118,8 +119,11 @@ awk '
       n["label", "single"] "(" late["label", "single"] + 0 ")", n["mirelka", "single"] "(" late["mirelka", "single"] + 0 ")"
     printf "%-44s %10s %10s\n", "samples: fast motions (slow)", \
       n["label", "burst"] "(" late["label", "burst"] + 0 ")", n["mirelka", "burst"] "(" late["mirelka", "burst"] + 0 ")"
-    print "A fast motion: 8 to 40 moves (at random) 2 ms apart, timed from its last move to the"
-    print "last change after it; a move with no change within " cap " ms is slow, and counted as slower than any."
+    printf "%-44s %10s %10s\n", "motions that ended as the last move shows", \
+      settled["label"] + 0 "/" motions["label"] + 0, settled["mirelka"] + 0 "/" motions["mirelka"] + 0
+    print "A fast motion: 8 to 40 moves (at random) 2 ms apart, the second 2 to 4 ms after the first,"
+    print "timed from its last move to the last change after it. A move with no change within " cap " ms"
+    print "is slow: counted as slower than any, never dropped."
     print ""
     print "Mirelka: a move from rest onto the curve beside one that stays off it, to the values changing:"
     printf "%-44s %10s %10s %10s\n", "", "off it", "onto it", "difference"

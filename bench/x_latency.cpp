@@ -33,7 +33,9 @@
 // with "none" for MS when nothing changed within the cap: a slow sample, never
 // a dropped one. Last, "yellow N M K": once the window had settled, the values
 // showed yellow after N of the M entering moves and after K of the M ordinary
-// ones. What it watched goes to stderr.
+// ones; and "settled N M": after N of the M fast motions the window showed what
+// a single move from rest to the motion's last point shows, so that the last
+// change timed was the answer to the last move. What it watched goes to stderr.
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -172,6 +174,18 @@ class Watch {
     return last;
   }
 
+  // The window's pixels as they are now.
+  std::vector<char> Pixels() {
+    XWindowAttributes attributes;
+    XGetWindowAttributes(display_, watched_.front(), &attributes);
+    XImage* image = XGetImage(display_, watched_.front(), 0, 0, static_cast<unsigned>(attributes.width),
+                              static_cast<unsigned>(attributes.height), AllPlanes, ZPixmap);
+    if (!image) return {};
+    std::vector<char> pixels(image->data, image->data + image->bytes_per_line * image->height);
+    XDestroyImage(image);
+    return pixels;
+  }
+
   // Whether some pixel of the box is yellow, as the values are on the curve.
   bool ShowsYellow(const Box& box) {
     XImage* image = XGetImage(display_, watched_.front(), box.x, box.y, static_cast<unsigned>(box.width),
@@ -293,6 +307,7 @@ int main(int argc, char* argv[]) {
     watch.LastChangeBeforeQuiet(rest);
   }
 
+  int settled = 0;
   std::uniform_int_distribution<int> length(burstFewest, burstMost);
   std::uniform_real_distribution<double> lead(0, 1);
   for (int i = 0; i < bursts; ++i) {
@@ -309,9 +324,17 @@ int main(int argc, char* argv[]) {
     const auto answered = watch.NextChange(moved + cap);
     Print("burst", answered ? watch.LastChangeBeforeQuiet(rest, answered) : std::nullopt, moved);
     if (!answered) watch.LastChangeBeforeQuiet(rest);
-    // The quiet spell after the last change is the rest before the next burst.
+    // Untimed: away and back from rest, which must show the same.
+    const std::vector<char> shown = watch.Pixels();
+    const Point end = Place(step - 1);
+    watch.Move(Place(step++));
+    watch.LastChangeBeforeQuiet(rest);
+    watch.Move(end);
+    watch.LastChangeBeforeQuiet(rest);
+    settled += !shown.empty() && watch.Pixels() == shown;
   }
   std::printf("yellow %d %d %d\n", yellow, crossings, yellowOff);
+  std::printf("settled %d %d\n", settled, bursts);
 
   std::fprintf(stderr,
                "x_latency: watched %zu window(s); %d change(s) while the pointer rested for a second; "
