@@ -3,9 +3,11 @@
 # interleaved in one run under Xvfb with a PulseAudio server: time to the window
 # being mapped and first painted, resident memory a second after start, and CPU
 # per 1,000 pointer moves at 125 a second. Then how soon the pixels answer the
-# pointer, beside a window whose one label follows it: after a single move from
-# rest, and after the last move of a fast burst, as the server's damage reports
-# show it. Then the Google Benchmark figures of the hot paths.
+# pointer, as the server's damage reports show it, beside a window whose one
+# label shows every move: after a single move from rest, and after the last
+# move of a fast motion; and in Mirelka, a move onto the curve beside one that
+# stays off it. Then the Google Benchmark figures of the hot paths, the window's
+# under the same X server.
 # Usage: bench/compare.sh [RUNS]   (default 9)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -22,9 +24,11 @@ results=$session_dir/results
 latencies=$session_dir/latencies
 : >"$results"
 : >"$latencies"
-# About 200 single moves and 50 bursts in all, spread over the runs.
-singles=$(((200 + runs - 1) / runs))
-bursts=$(((50 + runs - 1) / runs))
+# About 150 single moves, 50 moves onto the curve and as many beside them, and
+# 100 fast motions in all, spread over the runs.
+singles=$(((150 + runs - 1) / runs))
+crossings=$(((50 + runs - 1) / runs))
+bursts=$(((100 + runs - 1) / runs))
 command_of() {
   case $1 in
     minimal) command=("$bin/minimal_window") ;;
@@ -42,9 +46,13 @@ for run in $(seq "$runs"); do
 done
 for run in $(seq "$runs"); do
   # The minimal window does not follow the pointer: nothing of it would change.
+  # The label window has no curve to enter. Both see the same motions in a run.
   for program in label mirelka; do
     command_of "$program"
-    "$bin/x_latency" "$singles" "$bursts" "${command[@]}" 2>/dev/null | sed "s/^/$program /" >>"$latencies"
+    enters=$crossings
+    [[ $program == label ]] && enters=0
+    "$bin/x_latency" "$singles" "$enters" "$bursts" "$run" "${command[@]}" 2>/dev/null |
+      sed "s/^/$program /" >>"$latencies"
   done
 done
 
@@ -76,36 +84,63 @@ awk '
   function sort(a, m,   k, j, t) {
     for (k = 2; k <= m; k++) { t = a[k]; for (j = k - 1; j >= 1 && a[j] > t; j--) a[j + 1] = a[j]; a[j + 1] = t }
   }
-  # Nearest rank: the smallest sample with at least fraction q of them at or below it.
+  # Nearest rank: the smallest sample with at least fraction q of them at or
+  # below it. A sample that showed nothing within the cap is slower than any.
   function quantile(key, q,   m, k, a, r) {
-    m = n[key]; for (k = 1; k <= m; k++) a[k] = v[key, k]
+    m = n[key]; if (!m) return -1
+    for (k = 1; k <= m; k++) a[k] = v[key, k]
     sort(a, m); r = int(q * m); if (r < q * m) r++; if (r < 1) r = 1
     return a[r]
   }
-  function median(key,   m, k, a) {
-    m = n[key]; for (k = 1; k <= m; k++) a[k] = v[key, k]
-    sort(a, m); return m % 2 ? a[(m + 1) / 2] : (a[m / 2] + a[m / 2 + 1]) / 2
+  function shown(x) { return x < 0 ? sprintf("%10s", "-") : x >= slow ? sprintf("%10s", ">" cap) : sprintf("%10.2f", x) }
+  function ratio(a, b) { return a <= 0 || b <= 0 || a >= slow || b >= slow ? sprintf("%8s", "-") : sprintf("%8.2f", b / a) }
+  function difference(a, b) { return a < 0 || b < 0 || a >= slow || b >= slow ? sprintf("%10s", "-") : sprintf("%10.2f", b - a) }
+  BEGIN { slow = 1e9 }
+  FILENAME == ARGV[1] && $2 == "cap" { cap = $3; next }
+  FILENAME == ARGV[1] && $2 == "yellow" { yellow[$1] += $3; entered[$1] += $4; yellowOff[$1] += $5; next }
+  FILENAME == ARGV[1] && $2 == "settled" { settled[$1] += $3; motions[$1] += $4; next }
+  FILENAME == ARGV[1] {
+    key = $1 SUBSEP $2; v[key, ++n[key]] = $3 == "none" ? slow : $3
+    if ($3 == "none") late[key]++
+    next
   }
-  FILENAME == ARGV[1] { key = $1 SUBSEP $2; if ($3 == "none") missed[key]++; else v[key, ++n[key]] = $3; next }
   $1 == "label" || $1 == "mirelka" { key = $1 SUBSEP "cpu"; v[key, ++n[key]] = $5 }
   END {
-    printf "%-40s %10s %10s %8s\n", "", "label", "mirelka", "ratio"
-    split("single|single|burst|burst|cpu", kind, "|"); split("0.5|0.99|0.5|0.9|0.5", q, "|")
-    split("single move from rest, median (ms)|single move from rest, 99th pct (ms)|" \
-          "end of a burst, median (ms)|end of a burst, 90th pct (ms)|CPU per 1,000 moves at 125/s (ms)", name, "|")
+    printf "%-44s %10s %10s %8s\n", "", "label", "mirelka", "ratio"
+    split("single|single|burst|burst|cpu", kind, "|"); split("0.5|0.9|0.5|0.9|0.5", q, "|")
+    split("single move from rest, median (ms)|single move from rest, 90th pct (ms)|" \
+          "end of a fast motion, median (ms)|end of a fast motion, 90th pct (ms)|" \
+          "CPU per 1,000 moves at 125/s, median (ms)", name, "|")
     for (i = 1; i <= 5; i++) {
-      for (p = 0; p < 2; p++) {
-        key = (p ? "mirelka" : "label") SUBSEP kind[i]
-        f[p] = n[key] ? (q[i] == 0.5 ? median(key) : quantile(key, q[i])) : -1
-      }
-      printf "%-40s %10.2f %10.2f %8.2f\n", name[i], f[0], f[1], (f[0] > 0 ? f[1] / f[0] : 0)
+      for (p = 0; p < 2; p++) f[p] = quantile((p ? "mirelka" : "label") SUBSEP kind[i], q[i])
+      printf "%-44s %s %s %s\n", name[i], shown(f[0]), shown(f[1]), ratio(f[0], f[1])
     }
-    printf "%-40s %10d %10d\n", "samples: single moves", n["label", "single"], n["mirelka", "single"]
-    printf "%-40s %10d %10d\n", "samples: bursts (20 to 27 moves 2 ms apart)", n["label", "burst"], n["mirelka", "burst"]
-    for (key in missed) { split(key, part, SUBSEP); printf "%s: %d %s sample(s) showed no change\n", part[1], missed[key], part[2] }
+    printf "%-44s %10s %10s\n", "samples: single moves (slow)", \
+      n["label", "single"] "(" late["label", "single"] + 0 ")", n["mirelka", "single"] "(" late["mirelka", "single"] + 0 ")"
+    printf "%-44s %10s %10s\n", "samples: fast motions (slow)", \
+      n["label", "burst"] "(" late["label", "burst"] + 0 ")", n["mirelka", "burst"] "(" late["mirelka", "burst"] + 0 ")"
+    printf "%-44s %10s %10s\n", "motions that ended as the last move shows", \
+      settled["label"] + 0 "/" motions["label"] + 0, settled["mirelka"] + 0 "/" motions["mirelka"] + 0
+    print "A fast motion: 8 to 40 moves (at random) 2 ms apart, the second 2 to 4 ms after the first,"
+    print "timed from its last move to the last change after it. A move with no change within " cap " ms"
+    print "is slow: counted as slower than any, never dropped."
+    print ""
+    print "Mirelka: a move from rest onto the curve beside one that stays off it, to the values changing:"
+    printf "%-44s %10s %10s %10s\n", "", "off it", "onto it", "difference"
+    split("median (ms)|90th pct (ms)", qname, "|"); split("0.5|0.9", qq, "|")
+    for (i = 1; i <= 2; i++) {
+      a = quantile("mirelka" SUBSEP "ordinary", qq[i]); b = quantile("mirelka" SUBSEP "enter", qq[i])
+      printf "%-44s %s %s %s\n", qname[i], shown(a), shown(b), difference(a, b)
+    }
+    printf "%-44s %10s %10s\n", "samples (slow)", \
+      n["mirelka", "ordinary"] "(" late["mirelka", "ordinary"] + 0 ")", n["mirelka", "enter"] "(" late["mirelka", "enter"] + 0 ")"
+    printf "values shown yellow afterwards: %d of %d moves off it, %d of %d onto it\n", \
+      yellowOff["mirelka"], entered["mirelka"], yellow["mirelka"], entered["mirelka"]
   }' "$latencies" "$results"
 
 echo
-echo "Hot paths (Google Benchmark, offscreen):"
+echo "Hot paths (Google Benchmark; the window's shown on the same X server):"
 "$bin/curves_bench" --benchmark_filter=BM_ReadPointer 2>/dev/null | grep -E '^BM_'
-QT_QPA_PLATFORM=offscreen "$bin/window_bench" 2>/dev/null | grep -E '^BM_'
+# Under X, as a learner's window is: a repaint's pixels go to the server, which
+# the offscreen platform skips.
+QT_QPA_PLATFORM=xcb "$bin/window_bench" 2>/dev/null | grep -E '^BM_'
