@@ -108,7 +108,10 @@ PixelBuffer GraphBox::Pixels() {
 void GraphBox::UpdateLogical(PixelRect area) {
   if (area.IsEmpty()) return;
   const QRect logical(area.left, area.top, area.right - area.left, area.bottom - area.top);
-  update(logical.translated(contentsRect().topLeft()));
+  // One growing rectangle until the next paint: thousands of a trace's points
+  // as rectangles of their own would make Qt merge a region of thousands.
+  unpainted_ |= logical.translated(contentsRect().topLeft());
+  update(unpainted_);
 }
 
 void GraphBox::Point(float x, float y, Rgb colour) {
@@ -138,6 +141,7 @@ void GraphBox::SetPointer(PointerShape shape) {
 
 void GraphBox::paintEvent(QPaintEvent* event) {
   AdoptPixelRatio(devicePixelRatioF());
+  unpainted_ = {};
   QFrame::paintEvent(event);
   QPainter painter(this);
   const QRect inner = contentsRect();
