@@ -117,6 +117,7 @@ int main(int argc, char* argv[]) {
   if (asked.status) return *asked.status;
 
   QApplication app(argc, argv);
+  QApplication::setApplicationVersion(QStringLiteral(MIRELKA_VERSION));
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
   const Translations translations(asked.language.value_or(SystemLanguage()));
   QGuiApplication::setDesktopFileName(QStringLiteral("org.mirelka.Mirelka"));

@@ -28,6 +28,8 @@ class ExplorerAids {
   virtual void PlayTick(int step) = 0;
   // The probe's mark at a logical pixel of the drawing area, or none.
   virtual void ShowProbe(bool shown, int x, int y) = 0;
+  // A window of help that the learner closes; the front-end's version stands for %1.
+  virtual void ShowHelp(Text title, Text message) = 0;
 };
 
 }  // namespace mirelka

@@ -8,6 +8,7 @@
 #include "curves/translatable.h"
 #include "explorer/closeness.h"
 #include "explorer/form.h"
+#include "explorer/help_text.h"
 #include "graph/graph_view.h"
 
 namespace mirelka {
@@ -183,6 +184,8 @@ void ExplorerController::FocusChanged(GraphFocus focus) {
 }
 
 void ExplorerController::Command1Click() { window_.EndProgram(); }
+
+void ExplorerController::HelpRequested() { aids_.ShowHelp(helpTitle, helpMessage); }
 
 void ExplorerController::DrawFunctionGraph() {
   GraphView view(surface_, curveColor_);

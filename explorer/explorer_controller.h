@@ -33,6 +33,7 @@ class ExplorerController final : public PointerListener {
   void KeyPress(GraphKey key, bool shift) override;
   void FocusChanged(GraphFocus focus) override;
   void Command1Click();
+  void HelpRequested();
   // Traces the selected curve over what the graph shows.
   void DrawFunctionGraph();
 

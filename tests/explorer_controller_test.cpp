@@ -161,6 +161,16 @@ TEST_F(ControllerTest, Command1EndsTheProgram) {
   EXPECT_EQ(window.ends, 1);
 }
 
+// Help tells a teacher how the password is set, never the password itself.
+TEST_F(ControllerTest, HelpSaysHowThePasswordIsSetButNotThePassword) {
+  controller.HelpRequested();
+  ASSERT_EQ(aids.helps.size(), 1u);
+  EXPECT_TRUE(aids.helps[0].starts_with("Mirelka について|"));
+  EXPECT_NE(aids.helps[0].find("sudo mirelka --set-password"), std::string::npos);
+  EXPECT_NE(aids.helps[0].find("%1"), std::string::npos) << "no place for the version";
+  EXPECT_EQ(aids.helps[0].find("4.13"), std::string::npos);
+}
+
 TEST_F(ControllerTest, ClickingTheCurveAlreadyChosenKeepsTheGraph) {
   MoveTo(0.6f, -0.8f);
   PressAt(0.6f, -0.8f);

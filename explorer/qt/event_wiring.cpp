@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QButtonGroup>
+#include <QShortcut>
 
 #include "explorer/explorer_controller.h"
 #include "explorer/qt/form.h"
@@ -22,6 +23,10 @@ EventWiring::EventWiring(MainWindow& window, ExplorerController& controller, Sho
                        [&showGraph] { showGraph.Command2Click(); }),
       QObject::connect(&form.exitButton(), &QAbstractButton::clicked, &window,
                        [&controller] { controller.Command1Click(); }),
+      QObject::connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), &window), &QShortcut::activated, &window,
+                       [&controller] { controller.Command1Click(); }),
+      QObject::connect(new QShortcut(QKeySequence(Qt::Key_F1), &window), &QShortcut::activated, &window,
+                       [&controller] { controller.HelpRequested(); }),
   };
 }
 

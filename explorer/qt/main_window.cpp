@@ -113,6 +113,17 @@ void MainWindow::PlayTick(int step) { chime_->Tick(step); }
 
 void MainWindow::ShowProbe(bool shown, int x, int y) { form_->graph().ShowProbe(shown, QPoint(x, y)); }
 
+void MainWindow::ShowHelp(Text title, Text message) {
+  QMessageBox help(QMessageBox::NoIcon, mirelka::Translated(title),
+                   mirelka::Translated(message).arg(QCoreApplication::applicationVersion()), QMessageBox::Close, this);
+  help.setObjectName(QStringLiteral("Help"));
+  help.setTextFormat(Qt::PlainText);
+  help.setIconPixmap(windowIcon().pixmap(64));
+  help.setPalette(palette());
+  help.setEscapeButton(QMessageBox::Close);
+  help.exec();
+}
+
 void MainWindow::closeEvent(QCloseEvent* event) {
   event->accept();
   EndProgram();

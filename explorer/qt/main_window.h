@@ -40,6 +40,7 @@ class MainWindow final : public QWidget, public ExplorerWindow, public ExplorerA
   bool ToneAvailable() override;
   void PlayTick(int step) override;
   void ShowProbe(bool shown, int x, int y) override;
+  void ShowHelp(Text title, Text message) override;
 
  protected:
   void closeEvent(QCloseEvent* event) override;

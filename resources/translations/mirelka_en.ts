@@ -137,6 +137,45 @@ An administrator can set the password with this command:
     </message>
 </context>
 <context>
+    <name>Help</name>
+    <message>
+        <source>Mirelka について</source>
+        <translation>About Mirelka</translation>
+    </message>
+    <message>
+        <source>Mirelka は、平面曲線の方程式をマウスで探しながら学ぶプログラムです。曲線を選び、左辺と右辺が等しくなる点を探しましょう。
+
+グラフの上のキー
+矢印キー：プローブを 1 ピクセル動かす
+Shift + 矢印キー：10 ピクセル動かす
+Home：原点へ
+Space、Return：クリックと同じく印を付ける
+T：近さの音のオン・オフ
+
+F1：このヘルプ&#x3000;Ctrl+Q：終了
+
+先生へ：グラフ表示のパスワードは、管理者が sudo mirelka --set-password で設定します。
+
+バージョン %1
+GNU 一般公衆利用許諾書 第 3 版以降のもとで配布される自由ソフトウェアです。</source>
+        <translation>Mirelka is a program for learning the equations of plane curves by hunting for them with the mouse. Choose a curve and look for the points where the left side equals the right.
+
+Keys on the graph
+Arrow keys: move the probe one pixel
+Shift + arrow keys: move it ten pixels
+Home: to the origin
+Space, Return: mark the point, as a click does
+T: the closeness tone on or off
+
+F1: this help    Ctrl+Q: quit
+
+For teachers: an administrator sets the show-graph password with sudo mirelka --set-password.
+
+Version %1
+Free software under the GNU General Public License, version 3 or later.</translation>
+    </message>
+</context>
+<context>
     <name>Speech</name>
     <message>
         <source>x %1、y %2</source>

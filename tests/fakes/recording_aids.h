@@ -24,7 +24,10 @@ class RecordingAids final : public ExplorerAids {
     probeY = y;
   }
 
+  void ShowHelp(Text title, Text message) override { helps.push_back(std::string(title.original) + "|" + std::string(message.original)); }
+
   std::vector<std::string> said;
+  std::vector<std::string> helps;
   int hushes = 0;
   ReadoutSpeech described;
   bool toneAvailable = true;

@@ -564,6 +564,39 @@ TEST_F(MainWindowTest, EndsThroughTheExitButtonAndTheCloseBox) {
   }
 }
 
+TEST_F(MainWindowTest, CtrlQEndsTheProgramAsTheExitButtonDoes) {
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  QTimer::singleShot(0, [&] { QTest::keyClick(&window.graphBox(), Qt::Key_Q, Qt::ControlModifier); });
+  QTimer giveUp;
+  giveUp.setSingleShot(true);
+  QObject::connect(&giveUp, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+  giveUp.start(3000);
+  EXPECT_EQ(QApplication::exec(), 0);
+}
+
+// F1 opens Help, in the window's language and with the version; Escape closes it.
+TEST_F(MainWindowTest, F1OpensHelpWithTheVersionAndEscapeClosesIt) {
+  QCoreApplication::setApplicationVersion(QStringLiteral("9.8.7"));
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  QString text, title;
+  bool closed = false;
+  QTimer::singleShot(0, [&] {
+    auto* help = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(help, nullptr);
+    title = help->windowTitle();
+    text = help->text();
+    QTest::keyClick(help, Qt::Key_Escape);
+    closed = QApplication::activeModalWidget() == nullptr;
+  });
+  QTest::keyClick(&window.graphBox(), Qt::Key_F1);
+  EXPECT_EQ(title, "Mirelka について");
+  EXPECT_TRUE(text.contains("バージョン 9.8.7")) << text.toStdString();
+  EXPECT_TRUE(text.contains("T：近さの音")) << "the keys are not listed";
+  EXPECT_TRUE(closed) << "Escape left Help open";
+}
+
 // Desktops take the size they show best from the window's icon; a lone
 // small picture would be stretched blurry in a task switcher.
 TEST_F(MainWindowTest, OffersTheIconAtEverySizeTheDesktopAsksFor) {

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "curves/translatable.h"
+
+namespace mirelka {
+
+// The Help and About window: what the program is, its keys, how a teacher
+// sets the password (never the password), and the version for %1.
+inline constexpr Text helpTitle = MIRELKA_TEXT("Help", "Mirelka について");
+inline constexpr Text helpMessage = MIRELKA_TEXT(
+    "Help",
+    "Mirelka は、平面曲線の方程式をマウスで探しながら学ぶプログラムです。"
+    "曲線を選び、左辺と右辺が等しくなる点を探しましょう。\n\n"
+    "グラフの上のキー\n"
+    "矢印キー：プローブを 1 ピクセル動かす\n"
+    "Shift + 矢印キー：10 ピクセル動かす\n"
+    "Home：原点へ\n"
+    "Space、Return：クリックと同じく印を付ける\n"
+    "T：近さの音のオン・オフ\n\n"
+    "F1：このヘルプ　Ctrl+Q：終了\n\n"
+    "先生へ：グラフ表示のパスワードは、管理者が sudo mirelka --set-password で設定します。\n\n"
+    "バージョン %1\n"
+    "GNU 一般公衆利用許諾書 第 3 版以降のもとで配布される自由ソフトウェアです。");
+
+}  // namespace mirelka
