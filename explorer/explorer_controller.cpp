@@ -53,6 +53,11 @@ void ExplorerController::FuncOptionClick(std::int16_t index) {
   window_.SetLabelText(TextLabel::PlusMinus, curve(index).twoSided ? "±" : "");
   ShowEquationSides();
   GraphView(surface_, curveColor_).DrawAxes(curveIndex_);
+  // The old curve's values are nothing to the new one until the pointer is read again.
+  shown_.leftText.clear();
+  shown_.rightText.clear();
+  window_.SetLabelText(ExValue(0), "");
+  window_.SetLabelText(ExValue(1), "");
   Describe();
 }
 
@@ -84,6 +89,7 @@ void ExplorerController::ToggleTone() {
     return;
   }
   toneOn_ = !toneOn_;
+  window_.SetLabelText(TextLabel::ToneState, toneOn_ ? aids_.Translated(toneOnSign) : "");
   aids_.Say(aids_.Translated(toneOn_ ? MIRELKA_TEXT("Explorer", "近さの音オン") : MIRELKA_TEXT("Explorer", "近さの音オフ")));
 }
 

@@ -17,6 +17,9 @@ namespace mirelka {
 
 using Clock = std::function<std::chrono::steady_clock::time_point()>;
 
+// What the window shows while the closeness tone is on.
+inline constexpr Text toneOnSign = MIRELKA_TEXT("Explorer", "♪ 近さの音オン");
+
 // The behaviour of the main window: its state and its answers to start-up, curve
 // selection, pointer moves and presses over the graph, the keyboard's probe and
 // exit. It decides all the window shows, sounds and says.

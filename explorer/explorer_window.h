@@ -14,8 +14,9 @@ enum class TextLabel {
   PlusMinus,
   Position0, Position1, Position2, Position3, Position4, Position5,
   ExValue0, ExValue1,
+  ToneState,  // whether the closeness tone is on, for those who see it
 };
-inline constexpr int labelCount = static_cast<int>(TextLabel::ExValue1) + 1;
+inline constexpr int labelCount = static_cast<int>(TextLabel::ToneState) + 1;
 
 constexpr TextLabel FuncSymbol(int i) { return static_cast<TextLabel>(static_cast<int>(TextLabel::FuncSymbol0) + i); }
 constexpr TextLabel Position1(int i) { return static_cast<TextLabel>(static_cast<int>(TextLabel::Position0) + i); }

@@ -76,6 +76,7 @@ constexpr Control controls[] = {
     {Frame4, Label, "funcSymbol_1", {}, 3540, 360, 1755, 255, Side, Slot(TextLabel::FuncSymbol1)},
     {Frame4, Label, "Label6_1", Fixed("="), 5400, 360, 195, 255, Equals},
     {Frame4, Label, "exValue_1", Fixed("0.0"), 5640, 300, 975, 315, Value, Slot(TextLabel::ExValue1)},
+    {Window, Label, "ToneState", {}, 6840, 6300, 1740, 255, Hint, Slot(TextLabel::ToneState)},
     {Window, Button, "Command2", MIRELKA_TEXT("Form", "グラフ表示"), 8640, 6240, 1275, 375},
     {Window, Button, "Command1", MIRELKA_TEXT("Form", "終　了"), 8160, 7860, 1815, 375},
 };

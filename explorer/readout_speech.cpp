@@ -27,6 +27,11 @@ ReadoutSpeech SpeakReadouts(const PointerReadout& readout, std::string_view sign
   speech.frames[0] = Fill(phrases.cartesian, at[0], at[1]);
   speech.frames[1] = Fill(phrases.polar, at[2], at[3]);
   speech.frames[2] = Fill(phrases.polar, at[4], at[5]);
+  // Values not yet read for the curve go unsaid.
+  if (readout.leftText.empty() && readout.rightText.empty()) {
+    speech.graph = speech.frames[0];
+    return speech;
+  }
   speech.frames[3] = Fill(readout.onCurve != 0 ? phrases.sidesOnCurve : phrases.sides,
                           std::string(sign) + readout.leftText, readout.rightText);
   speech.graph = Fill(phrases.graph, speech.frames[0], speech.frames[3]);

@@ -18,6 +18,7 @@ std::vector<std::string> WidestTexts(TextLabel label) {
     case TextLabel::ExValue0: return {"-000.00"};
     case TextLabel::ExValue1: return {"-00.00"};
     case TextLabel::PlusMinus: return {"±"};
+    case TextLabel::ToneState: return {};
     case TextLabel::FuncSymbol0:
     case TextLabel::FuncSymbol1: {
       std::vector<std::string> sides;

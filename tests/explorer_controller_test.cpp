@@ -144,6 +144,12 @@ TEST_F(ControllerTest, ChangeOfCurveShowsItsSidesAndClearsTheGraph) {
   EXPECT_EQ(surface.calls[0].op, Op::Clear);
   EXPECT_DOUBLE_EQ(surface.Only(Op::Scale).at(0).values[0], -6.6);
   EXPECT_TRUE(surface.Only(Op::Point).empty());
+  EXPECT_EQ(window.Text(ExValue(0)), "") << "the circle's value beside the line's sides";
+  EXPECT_EQ(window.Text(ExValue(1)), "");
+  EXPECT_EQ(aids.described.frames[3], "") << "the old values are still read out";
+  EXPECT_EQ(aids.described.graph, "x 0.60、y 0.80");
+  MoveTo(2.0f, 0.0f);
+  EXPECT_EQ(window.Text(ExValue(0)), "1.00");
 }
 
 TEST_F(ControllerTest, TracingDrawsTheSelectedCurveInBlueWithoutClearing) {
@@ -191,6 +197,7 @@ TEST_F(ControllerTest, TheClosenessToneTicksNearerHigherAndGivesWayToTheChime) {
   EXPECT_TRUE(aids.ticks.empty()) << "ticks before the tone was asked for";
   Key(GraphKey::Tone);
   EXPECT_EQ(aids.said.back(), "近さの音オン");
+  EXPECT_EQ(window.Text(TextLabel::ToneState), "♪ 近さの音オン") << "a sighted learner sees why it ticks";
   for (const float x : {0.1f, 0.8f, 0.95f, 0.985f}) {
     clock.Advance(ExplorerController::tickSpacing);
     MoveTo(x, 0.0f);
@@ -204,6 +211,7 @@ TEST_F(ControllerTest, TheClosenessToneTicksNearerHigherAndGivesWayToTheChime) {
   EXPECT_EQ(aids.ticks.size(), 4u) << "a tick on the curve";
   Key(GraphKey::Tone);
   EXPECT_EQ(aids.said.back(), "近さの音オフ");
+  EXPECT_EQ(window.Text(TextLabel::ToneState), "");
   clock.Advance(ExplorerController::tickSpacing);
   MoveTo(0.3f, 0.0f);
   EXPECT_EQ(aids.ticks.size(), 4u);
@@ -233,6 +241,7 @@ TEST_F(ControllerTest, WhereNoSoundCanPlayTheToneIsNotOfferedAndSaysSo) {
   Key(GraphKey::Tone);
   EXPECT_FALSE(controller.toneOn());
   EXPECT_EQ(aids.said.back(), "音を鳴らせないため、近さの音は使えません");
+  EXPECT_EQ(window.Text(TextLabel::ToneState), "<unset>");
   MoveTo(0.5f, 0.0f);
   EXPECT_TRUE(aids.ticks.empty());
 }

@@ -100,6 +100,10 @@ An administrator can set the password with this command:
         <source>音を鳴らせないため、近さの音は使えません</source>
         <translation>closeness tone not available: no sound can play</translation>
     </message>
+    <message>
+        <source>♪ 近さの音オン</source>
+        <translation>♪ Tone on</translation>
+    </message>
 </context>
 <context>
     <name>Form</name>

@@ -722,7 +722,7 @@ TEST_P(EveryText, LiesWholeInsideItsControl) {
   fakes::WindowDriver driver;
   MainWindow& window = driver.window();
   window.show();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !window.findChild<QGroupBox*>("Frame2")->title().isEmpty(); }));
+  window.SetLabelText(TextLabel::ToneState, window.Translated(toneOnSign));  // shown while the tone is on
   int checked = 0;
   for (QWidget* widget : window.findChildren<QWidget*>()) {
     const std::optional<TextPlace> place = PlaceOfText(widget);
