@@ -5,9 +5,11 @@
 
 #include <bit>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "curves/curve_catalogue.h"
 
@@ -93,6 +95,29 @@ TEST(FormatReadout, TwoDecimalsWithTiesToEven) {
       {std::numeric_limits<double>::quiet_NaN(), "?"},
   };
   for (const auto& [value, text] : cases) EXPECT_EQ(FormatReadout(value), text) << value;
+}
+
+// printf's "%.2f" rounds the exact binary value too, and the tests run in the
+// C locale, so it is an independent oracle for every magnitude: doubles of
+// random bits, and hundredths and half-hundredths, where ties and near-ties are.
+TEST(FormatReadout, AgreesWithPrintfAtEveryMagnitude) {
+  std::vector<double> values;
+  std::mt19937_64 random(20261220);
+  while (values.size() < 20000) {
+    const double value = std::bit_cast<double>(static_cast<std::uint64_t>(random()));
+    if (std::isfinite(value)) values.push_back(value);
+  }
+  for (int k = -20000; k <= 20000; ++k) values.push_back(k / 200.0);
+  for (double value = 1; value < 1e300; value *= 3.7) values.insert(values.end(), {value, -value, 1 / value});
+  values.insert(values.end(), {std::numeric_limits<double>::max(), std::numeric_limits<double>::denorm_min(),
+                               std::numeric_limits<double>::min(), 9007199254740993.0, 0.005, 0.015, 0.025});
+  std::vector<char> printed(400);
+  for (const double value : values) {
+    std::snprintf(printed.data(), printed.size(), "%.2f", value);
+    std::string expected = printed.data();
+    if (expected == "-0.00") expected = "0.00";
+    ASSERT_EQ(FormatReadout(value), expected) << std::hexfloat << value;
+  }
 }
 
 TEST(ReadPointer, AnyFiniteFloatGivesFiniteValuesAndWellFormedTexts) {
