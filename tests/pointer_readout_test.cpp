@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <limits>
 #include <random>
 #include <string>
@@ -26,6 +26,15 @@ struct ReadoutCase {
   bool on;
   friend void PrintTo(const ReadoutCase& c, std::ostream* out) { *out << c.name; }
 };
+
+// std::bit_cast, which the WebAssembly build's library lacks.
+template <typename T, typename Bits>
+T FromBits(Bits bits) {
+  static_assert(sizeof(T) == sizeof(Bits));
+  T value;
+  std::memcpy(&value, &bits, sizeof value);
+  return value;
+}
 
 class ReadPointerTest : public ::testing::TestWithParam<ReadoutCase> {};
 
@@ -104,7 +113,7 @@ TEST(FormatReadout, AgreesWithPrintfAtEveryMagnitude) {
   std::vector<double> values;
   std::mt19937_64 random(20261220);
   while (values.size() < 20000) {
-    const double value = std::bit_cast<double>(static_cast<std::uint64_t>(random()));
+    const double value = FromBits<double>(static_cast<std::uint64_t>(random()));
     if (std::isfinite(value)) values.push_back(value);
   }
   for (int k = -20000; k <= 20000; ++k) values.push_back(k / 200.0);
@@ -125,7 +134,7 @@ TEST(ReadPointer, AnyFiniteFloatGivesFiniteValuesAndWellFormedTexts) {
                                 std::numeric_limits<float>::lowest(), 1e20f, -1e20f, 0.5f, -2.2f};
   std::mt19937 random(20261220);
   while (samples.size() < 400) {
-    const float value = std::bit_cast<float>(static_cast<std::uint32_t>(random()));
+    const float value = FromBits<float>(static_cast<std::uint32_t>(random()));
     if (std::isfinite(value)) samples.push_back(value);
   }
   for (int index = 0; index < curveCount; ++index) {
