@@ -13,6 +13,6 @@ export default function globalSetup() {
   fs.mkdirSync(out, { recursive: true });
   execFileSync(path.join(native, 'web_expected'), [out]);
   execFileSync(path.join(native, 'mirelka'), ['--set-password', path.join(out, 'show-graph-password')],
-    { input: '6.28\n6.28\n', stdio: ['pipe', 'ignore', 'inherit'] });
+    { input: '6.28\n6.28\n', stdio: ['pipe', 'ignore', 'pipe'] });
   process.env.MIRELKA_EXPECTED = out;
 }
