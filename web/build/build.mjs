@@ -53,8 +53,9 @@ execFileSync(python, [path.join(web, 'build', 'font_subset.py'),
   '/usr/share/fonts/opentype/ipafont-gothic/ipagp.ttf', '/usr/share/doc/fonts-ipafont-gothic/copyright',
   path.join(outDir, 'fonts', 'ipagp-subset.woff2'), path.join(outDir, 'fonts', 'LICENSE-IPA-Font.txt'),
   path.join(site, 'index.html'), ...fs.readdirSync(path.join(site, 'src')).map((f) => path.join(site, 'src', f)),
-  path.join(root, 'curves', 'curve_catalogue.cpp'), path.join(root, 'resources', 'translations', 'mirelka_en.ts'),
-  ...fs.readdirSync(path.join(root, 'explorer')).filter((f) => f.endsWith('.h')).map((f) => path.join(root, 'explorer', f))]);
+  path.join(root, 'resources', 'translations', 'mirelka_en.ts'),
+  ...['curves', 'explorer'].flatMap((dir) => fs.readdirSync(path.join(root, dir))
+    .filter((f) => /\.(h|cpp)$/.test(f)).map((f) => path.join(root, dir, f)))]);
 
 // The service worker last, over the list of everything else and its digest.
 const files = [];
