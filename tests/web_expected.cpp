@@ -21,23 +21,27 @@ namespace {
 
 constexpr int side = 430;
 
+// In logical pixels; a pointer at a ratio of 2 or a fractional zoom reports fractions.
 struct Position {
-  int column;
-  int row;
+  double column;
+  double row;
 };
 
-// A grid over the whole area, its corners and middle, and a walk along the
-// unit circle's upper right quarter, where the values turn on and off the curve.
+// A grid over the whole area, its corners and middle, half and quarter pixels
+// about the origin and the circle, and a walk along the unit circle's upper
+// right quarter, where the values turn on and off the curve.
 std::vector<Position> Positions() {
   std::vector<Position> positions;
   for (int row = 0; row < side; row += 43)
-    for (int column = 0; column < side; column += 43) positions.push_back({column, row});
+    for (int column = 0; column < side; column += 43) positions.push_back({1.0 * column, 1.0 * row});
   for (const Position p : {Position{429, 429}, Position{0, 429}, Position{429, 0}, Position{215, 215}, Position{214, 214},
-                           Position{216, 216}, Position{313, 215}, Position{215, 117}, Position{117, 215}})
+                           Position{216, 216}, Position{313, 215}, Position{215, 117}, Position{117, 215},
+                           Position{214.5, 215.5}, Position{215.5, 214.5}, Position{273.5, 136.5},
+                           Position{273.75, 137.25}, Position{100.25, 300.75}, Position{429.5, 0.5}})
     positions.push_back(p);
   for (int column = 215; column <= 315; column += 4) {
     const double x = (column - 215) / 97.7272727;
-    positions.push_back({column, static_cast<int>(215 - 97.7272727 * std::sqrt(std::max(0.0, 1 - x * x)))});
+    positions.push_back({static_cast<double>(column), std::floor(215 - 97.7272727 * std::sqrt(std::max(0.0, 1 - x * x)))});
   }
   return positions;
 }
