@@ -21,3 +21,13 @@ for (const ratio of [1, 2]) {
     });
   });
 }
+
+test('moved to a screen of another ratio, the canvas is drawn anew at it', async ({ page }) => {
+  await OpenPage(page);
+  const session = await page.context().newCDPSession(page);
+  // Chromium's emulation looks at media queries again only when the size changes too.
+  await session.send('Emulation.setDeviceMetricsOverride', { width: 801, height: 640, deviceScaleFactor: 2, mobile: false });
+  await expect.poll(async () => (await CanvasPixels(page)).width).toBe(860);
+  const shown = await CanvasPixels(page);
+  expect(shown.bytes.equals(axesPixels(2))).toBe(true);
+});

@@ -22,8 +22,9 @@ export class GraphCanvas {
     this.canvas.height = this.surface.height;
     this.draw(this.surface);
     this.Paint();
-    matchMedia(`(resolution: ${ratio}dppx)`).addEventListener('change', () => this.Adopt(window.devicePixelRatio || 1),
-      { once: true });
+    // Kept, as a query nobody holds may be collected before it reports.
+    this.media = matchMedia(`(resolution: ${ratio}dppx)`);
+    this.media.addEventListener('change', () => this.Adopt(window.devicePixelRatio || 1), { once: true });
   }
 
   // Copies what changed since the last paint onto the canvas.
