@@ -12,7 +12,7 @@ const asRoot = process.getuid && process.getuid() === 0;
 
 export default defineConfig({
   testDir: 'tests',
-  testMatch: '*.spec.mjs',
+  testMatch: '*.test.mjs',
   globalSetup: './tests/global_setup.mjs',
   fullyParallel: true,
   workers: 4,

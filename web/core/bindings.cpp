@@ -35,15 +35,15 @@ val ReadPointerForPage(int index, float x, float y) {
 // One curve of the catalogue: its caption, the equation as spoken, the two
 // sides the readout frames show, and its view.
 val CurveForPage(int index) {
-  const CurveSpec& spec = curve(index);
+  const CurveSpec& entry = curve(index);
   const auto [left, right] = EquationSides(index);
   val out = val::object();
-  out.set("caption", std::string(spec.caption));
-  out.set("spoken", std::string(spec.spoken));
+  out.set("caption", std::string(entry.caption));
+  out.set("spoken", std::string(entry.spoken));
   out.set("leftSide", std::string(left));
   out.set("rightSide", std::string(right));
-  out.set("polar", spec.kind == CurveKind::Polar);
-  out.set("axisExtent", spec.axisExtent);
+  out.set("polar", entry.kind == CurveKind::Polar);
+  out.set("axisExtent", entry.axisExtent);
   return out;
 }
 

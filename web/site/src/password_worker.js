@@ -1,6 +1,6 @@
 // Checks an entry against the show-graph password's Argon2id digest with
 // libsodium (the same library and call as the desktop's), off the page's
-// thread, as a check costs tens of megabytes and a good part of a second.
+// thread, as a check costs tens of megabytes and up to a second.
 // Message in: { digest, entry }; out: { match } or { error }.
 import sodium from 'libsodium-wrappers-sumo';
 
