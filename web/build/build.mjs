@@ -1,5 +1,5 @@
 // Builds the site: the page's scripts bundled, the core's WebAssembly, the
-// font cut to the glyphs used, the icons and the pencil from the desktop's
+// font cut to the glyphs used, the English texts from the desktop's translation, the icons and the pencil from the desktop's
 // own files, the password digest, the manifest and a service worker that
 // keeps all of it. Usage: node build.mjs CORE_DIR OUT_DIR
 import { execFileSync } from 'node:child_process';
@@ -37,6 +37,9 @@ await esbuild.build({
   outdir: outDir,
   logLevel: 'warning',
 });
+
+execFileSync(python, [path.join(web, 'build', 'translations.py'),
+  path.join(root, 'resources', 'translations', 'mirelka_en.ts'), path.join(outDir, 'translations.json')]);
 
 const svg = path.join(root, 'resources', 'org.mirelka.Mirelka.svg');
 copy(svg, 'icons/org.mirelka.Mirelka.svg');

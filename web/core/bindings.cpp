@@ -4,10 +4,12 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "curves/curve_catalogue.h"
 #include "curves/curve_tracing.h"
 #include "curves/pointer_readout.h"
+#include "explorer/language.h"
 #include "explorer/password_digest.h"
 #include "graph/graph_view.h"
 #include "graph/raster_surface.h"
@@ -45,6 +47,19 @@ val CurveForPage(int index) {
   out.set("polar", entry.kind == CurveKind::Polar);
   out.set("axisExtent", entry.axisExtent);
   return out;
+}
+
+// The page's language: the one `?lang=` names, if it names one, else the
+// desktop's choice from the browser's languages (most wanted first).
+std::string PageLanguage(const std::string& asked, val browserLanguages) {
+  std::optional<Language> language = LanguageNamed(asked);
+  if (!language) {
+    std::vector<std::string> names;
+    const auto count = browserLanguages["length"].as<unsigned>();
+    for (unsigned i = 0; i < count; ++i) names.push_back(browserLanguages[i].as<std::string>());
+    language = DesktopLanguage({}, names);
+  }
+  return *language == Language::English ? "en" : "ja";
 }
 
 // The digest of a settings file's text, or why there is none, in the desktop's words.
@@ -118,6 +133,7 @@ EMSCRIPTEN_BINDINGS(mirelka) {
   emscripten::function("Curve", &CurveForPage);
   emscripten::function("FormatReadout", &FormatReadout);
   emscripten::function("PasswordDigest", &PasswordDigestForPage);
+  emscripten::function("PageLanguage", &PageLanguage);
   emscripten::class_<PageSurface>("RasterSurface")
       .constructor<int, int, double>()
       .function("Clear", &PageSurface::Clear)

@@ -1,5 +1,5 @@
 // What the bindings hand the page, checked in node against the core's own
-// results: the readout, the catalogue, the surface's pixels and the digest.
+// results: the readout, the catalogue, the surface's pixels, the digest and the language.
 import assert from 'node:assert/strict';
 import { createRequire } from 'node:module';
 import path from 'node:path';
@@ -49,4 +49,11 @@ assert.equal(core.PasswordDigest('nothing here').digest, null);
 assert.equal(core.PasswordDigest('nothing here').fault, 'has no showGraphPassword line');
 assert.match(core.PasswordDigest('showGraphPassword = $argon2id$v=19$m=999999999,t=9,p=1$c2FsdA$aGFzaA').fault,
   /more than a check may cost/);
+assert.equal(core.PageLanguage('', ['en-GB', 'ja']), 'en');
+assert.equal(core.PageLanguage('', ['de-DE', 'ja-JP', 'en']), 'ja');
+assert.equal(core.PageLanguage('', ['fr', 'de']), 'ja');
+assert.equal(core.PageLanguage('', []), 'ja');
+assert.equal(core.PageLanguage('ja', ['en-US']), 'ja');
+assert.equal(core.PageLanguage('en', ['ja']), 'en');
+assert.equal(core.PageLanguage('xx', ['en']), 'en');
 console.log('bindings: all checks passed');

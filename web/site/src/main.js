@@ -3,6 +3,7 @@ import { GraphCanvas } from './graph_canvas.js';
 import { Readouts } from './readouts.js';
 import { ShowNotice } from './notice.js';
 import { RegisterOffline } from './offline.js';
+import { PageTexts } from './page_texts.js';
 
 const logicalSide = 430; // the drawing area, in CSS pixels as the desktop's in logical ones
 
@@ -23,6 +24,7 @@ async function Start() {
       'This browser cannot run WebAssembly, which Mirelka needs.');
     return;
   }
+  (await PageTexts.Load(core)).Apply(document);
   const index = 0;
   const canvas = document.getElementById('graph');
   const graph = new GraphCanvas(core, canvas, logicalSide, (surface) => surface.DrawAxes(index));
