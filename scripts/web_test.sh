@@ -15,5 +15,10 @@ cmake --build --preset web
 echo "The core's tests in WebAssembly, run by node:"
 ctest --preset web
 ./scripts/web.sh --build-only
+# The school's archive: one folder holding the whole site.
+archive=$(ls build/web/mirelka-web-*.zip)
+in_archive=$(/usr/bin/python3 -m zipfile -l "$archive" | awk 'NR > 1 && $1 !~ /\/$/ {print $1}' | sort)
+in_site=$(cd build/web/site && find . -type f | sed 's|^\./|mirelka/|' | sort)
+[[ $in_archive == "$in_site" ]] || { echo "FAIL: $archive does not hold build/web/site/ as mirelka/" >&2; exit 1; }
 echo "The page in headless Chromium:"
 (cd web && MIRELKA_NATIVE_BIN=../build/default/bin npx playwright test)

@@ -36,6 +36,7 @@ async function Start() {
     readouts.Show(core.ReadPointer(index, user.x, user.y));
   });
   document.documentElement.dataset.ready = 'true';
+  performance.mark('mirelka-ready');
 }
 
 Start();
