@@ -1,7 +1,8 @@
 #include "curves/pointer_readout.h"
 
-#include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 #include "curves/curve_catalogue.h"
 
@@ -23,20 +24,64 @@ double Angle(double X, double Y) {
   return 2 * Pi + theta0;
 }
 
+// The decimal digits of mantissa · 2^exponent, an integer however large (the
+// largest double has 309 digits), by doubling in base 10^9.
+std::string IntegerDigits(std::uint64_t mantissa, int exponent) {
+  constexpr std::uint32_t base = 1'000'000'000;
+  std::vector<std::uint32_t> limbs;  // least significant first
+  for (; mantissa != 0; mantissa /= base) limbs.push_back(static_cast<std::uint32_t>(mantissa % base));
+  for (int i = 0; i < exponent; ++i) {
+    std::uint32_t carry = 0;
+    for (std::uint32_t& limb : limbs) {
+      const std::uint32_t doubled = limb * 2 + carry;
+      carry = doubled >= base ? 1 : 0;
+      limb = doubled - carry * base;
+    }
+    if (carry != 0) limbs.push_back(carry);
+  }
+  if (limbs.empty()) return "0";
+  std::string text = std::to_string(limbs.back());
+  for (auto limb = limbs.rbegin() + 1; limb != limbs.rend(); ++limb) {
+    const std::string digits = std::to_string(*limb);
+    text.append(9 - digits.size(), '0').append(digits);
+  }
+  return text;
+}
+
 }  // namespace
 
 // Rounds the exact binary value to the nearest hundredth, a tie to the even
 // hundredth (as printf does), and shows no minus sign on a value that rounds to
 // zero. Values that are not finite have no digits to show: "∞", "-∞" and "?".
+// Plain integer arithmetic, so every build and every locale shows the same digits.
 std::string FormatReadout(double value) {
   if (std::isnan(value)) return "?";
   if (std::isinf(value)) return value > 0 ? "∞" : "-∞";
-  // The largest double has 309 digits before the point.
-  char buffer[320];
-  const auto [end, error] =
-      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 2);
-  std::string text(buffer, end);
-  if (text == "-0.00") text.erase(0, 1);
+  const bool negative = std::signbit(value);
+  // |value| = mantissa · 2^exponent exactly, with a 53-bit integer mantissa.
+  int exponent = 0;
+  const double fraction = std::frexp(std::fabs(value), &exponent);
+  const auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
+  exponent -= 53;
+  std::string text;
+  if (exponent >= 0) {
+    text = IntegerDigits(mantissa, exponent) + ".00";
+  } else {
+    // The hundredths are mantissa · 100 / 2^shift, below 2^60; beyond a shift
+    // of 63 the remainder is less than half a hundredth.
+    const int shift = -exponent;
+    std::uint64_t hundredths = 0;
+    if (shift < 64) {
+      const std::uint64_t scaled = mantissa * 100;
+      hundredths = scaled >> shift;
+      const std::uint64_t remainder = scaled & ((std::uint64_t{1} << shift) - 1);
+      const std::uint64_t half = std::uint64_t{1} << (shift - 1);
+      if (remainder > half || (remainder == half && hundredths % 2 == 1)) ++hundredths;
+    }
+    const std::string cents = std::to_string(hundredths % 100);
+    text = std::to_string(hundredths / 100) + (cents.size() < 2 ? ".0" : ".") + cents;
+  }
+  if (negative && text != "0.00") text.insert(0, 1, '-');
   return text;
 }
 

@@ -6,10 +6,8 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <charconv>
 #include <cstring>
 #include <algorithm>
-#include <sstream>
 #include <ostream>
 #include <string>
 #include <system_error>
@@ -17,7 +15,7 @@
 namespace mirelka {
 namespace {
 
-constexpr std::string_view digestPrefix = crypto_pwhash_argon2id_STRPREFIX;
+static_assert(argon2idPrefix == crypto_pwhash_argon2id_STRPREFIX && digestCapacity == crypto_pwhash_STRBYTES);
 // A settings file is a few lines; anything much larger is not one.
 constexpr std::uintmax_t largestSettingsFile = 64 * 1024;
 
@@ -26,55 +24,7 @@ bool SodiumReady() {
   return ready;
 }
 
-// The digest's costs are read from the file, and every check pays them on the
-// window's thread: more than libsodium's moderate level (256 MiB, 3 passes) is
-// taken for a broken setting rather than a freeze and a burst of memory.
-constexpr std::uint64_t largestMemoryKib = 256 * 1024;
-constexpr std::uint64_t largestMemoryPasses = 3 * largestMemoryKib;
-
-bool IsBase64(std::string_view text) {
-  return !text.empty() && text.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/") ==
-                              std::string_view::npos;
-}
-
-// Reads "name=<digits>" from the front of `text`, and the separator after it.
-bool TakeNumber(std::string_view& text, std::string_view name, char separator, std::uint64_t& value) {
-  if (!text.starts_with(name)) return false;
-  text.remove_prefix(name.size());
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end == text.data() || end == text.data() + text.size() || *end != separator)
-    return false;
-  text.remove_prefix(static_cast<std::size_t>(end - text.data()) + 1);
-  return true;
-}
-
-// "$argon2id$v=19$m=<KiB>,t=<passes>,p=<lanes>$<salt>$<hash>", with nothing
-// else, within the cost bounds; or the reason it is not.
-std::string DigestFault(std::string_view digest) {
-  const std::string notADigest = "is not an Argon2id digest";
-  if (!digest.starts_with(digestPrefix) || digest.size() >= crypto_pwhash_STRBYTES) return notADigest;
-  std::string_view rest = digest.substr(digestPrefix.size());
-  std::uint64_t version = 0, memory = 0, passes = 0, lanes = 0;
-  if (!TakeNumber(rest, "v=", '$', version) || !TakeNumber(rest, "m=", ',', memory) ||
-      !TakeNumber(rest, "t=", ',', passes) || !TakeNumber(rest, "p=", '$', lanes))
-    return notADigest;
-  const auto dollar = rest.find('$');
-  if (dollar == std::string_view::npos || !IsBase64(rest.substr(0, dollar)) || !IsBase64(rest.substr(dollar + 1)))
-    return notADigest;
-  if (memory > largestMemoryKib || passes == 0 || passes > largestMemoryPasses / std::max<std::uint64_t>(memory, 1) ||
-      lanes != 1)
-    return "asks for more than a check may cost (at most 256 MiB and 3 passes over it)";
-  return {};
-}
-
 std::string Reason(int error) { return std::strerror(error); }
-
-std::string_view Trim(std::string_view text) {
-  const auto first = text.find_first_not_of(" \t\r");
-  if (first == std::string_view::npos) return {};
-  const auto last = text.find_last_not_of(" \t\r");
-  return text.substr(first, last - first + 1);
-}
 
 }  // namespace
 
@@ -120,22 +70,9 @@ std::optional<std::string> ReadPasswordDigest(const std::filesystem::path& file,
     why = file.string() + ": " + Reason(readError);
     return std::nullopt;
   }
-  std::istringstream stream(contents);
-  std::string line;
-  while (std::getline(stream, line)) {
-    const std::string_view text = Trim(line);
-    if (text.empty() || text.front() == '#') continue;
-    const auto equals = text.find('=');
-    if (equals == std::string_view::npos || Trim(text.substr(0, equals)) != passwordKey) continue;
-    const std::string_view digest = Trim(text.substr(equals + 1));
-    if (const std::string fault = DigestFault(digest); !fault.empty()) {
-      why = file.string() + ": " + std::string(passwordKey) + " " + fault;
-      return std::nullopt;
-    }
-    return std::string(digest);
-  }
-  why = file.string() + ": has no " + std::string(passwordKey) + " line";
-  return std::nullopt;
+  std::optional<std::string> digest = ParsePasswordSettings(contents, why);
+  if (!digest) why = file.string() + ": " + why;
+  return digest;
 }
 
 PasswordSetting::PasswordSetting(std::vector<std::filesystem::path> searchOrder, std::ostream& log)

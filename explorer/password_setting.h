@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "explorer/password_digest.h"
+
 namespace mirelka {
 
 // Decides whether an entry is the show-graph password.
@@ -17,9 +19,6 @@ class PasswordCheck {
   // Why no entry can match, when the setting itself cannot be used; empty otherwise.
   virtual std::string Fault() { return {}; }
 };
-
-inline constexpr std::string_view passwordFileName = "show-graph-password";
-inline constexpr std::string_view passwordKey = "showGraphPassword";
 
 // The setting holds only an Argon2id digest of the password (libsodium's
 // crypto_pwhash_str, which carries its own salt and parameters), in a file of

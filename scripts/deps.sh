@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Installs, from Debian's packages, whatever is missing to build and run
-# Mirelka, and with --test also what its tests, benchmarks and package need.
+# Mirelka; with --web also what its browser version is built with (the site's
+# npm packages come from web/package-lock.json, by scripts/web.sh), and with
+# --test what its tests, benchmarks and package need, the browser's included.
 # Fast when everything is there: it asks dpkg first and calls apt-get only for what is missing.
-# Usage: scripts/deps.sh [--test]
+# Usage: scripts/deps.sh [--test | --web]
 set -euo pipefail
 
 # Building and running the program.
@@ -24,13 +26,24 @@ test_packages=(
   appstream desktop-file-utils
   build-essential debhelper lintian mandoc
 )
-if [[ ${1:-} == --test ]]; then packages+=("${test_packages[@]}"); fi
+# The browser version: the core in WebAssembly, node for its tests and the
+# site's build, Chromium for the browser tests, and the font's and icons' tools.
+web_packages=(
+  emscripten nodejs chromium
+  python3-fonttools python3-brotli librsvg2-bin
+)
+case ${1:-} in
+  --test) packages+=("${test_packages[@]}" "${web_packages[@]}") ;;
+  --web) packages+=("${web_packages[@]}") ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do
   status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)
   [[ $status == "install ok installed" ]] || missing+=("$p")
 done
+# A node from elsewhere (as NodeSource's) brings its own npm, which Debian's would clash with.
+if [[ ${1:-} == --test || ${1:-} == --web ]] && ! command -v npm >/dev/null; then missing+=(npm); fi
 [[ ${#missing[@]} -eq 0 ]] && exit 0
 
 echo "Installing: ${missing[*]}"

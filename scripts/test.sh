@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test headless: the suite,
-# a bounded fuzz run, and the suite again under the address and
-# undefined-behaviour sanitizers.
+# a bounded fuzz run, the suite again under the address and
+# undefined-behaviour sanitizers, the browser version's tests and the package.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/deps.sh --test
@@ -19,4 +19,5 @@ ctest --preset asan
 cmake --preset default
 cmake --build --preset default
 ctest --preset default
+./scripts/web_test.sh
 ./scripts/package.sh

@@ -3,11 +3,13 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <limits>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "curves/curve_catalogue.h"
 
@@ -24,6 +26,15 @@ struct ReadoutCase {
   bool on;
   friend void PrintTo(const ReadoutCase& c, std::ostream* out) { *out << c.name; }
 };
+
+// std::bit_cast, which the WebAssembly build's library lacks.
+template <typename T, typename Bits>
+T FromBits(Bits bits) {
+  static_assert(sizeof(T) == sizeof(Bits));
+  T value;
+  std::memcpy(&value, &bits, sizeof value);
+  return value;
+}
 
 class ReadPointerTest : public ::testing::TestWithParam<ReadoutCase> {};
 
@@ -95,12 +106,35 @@ TEST(FormatReadout, TwoDecimalsWithTiesToEven) {
   for (const auto& [value, text] : cases) EXPECT_EQ(FormatReadout(value), text) << value;
 }
 
+// printf's "%.2f" rounds the exact binary value too, and the tests run in the
+// C locale, so it is an independent oracle for every magnitude: doubles of
+// random bits, and hundredths and half-hundredths, where ties and near-ties are.
+TEST(FormatReadout, AgreesWithPrintfAtEveryMagnitude) {
+  std::vector<double> values;
+  std::mt19937_64 random(20261220);
+  while (values.size() < 20000) {
+    const double value = FromBits<double>(static_cast<std::uint64_t>(random()));
+    if (std::isfinite(value)) values.push_back(value);
+  }
+  for (int k = -20000; k <= 20000; ++k) values.push_back(k / 200.0);
+  for (double value = 1; value < 1e300; value *= 3.7) values.insert(values.end(), {value, -value, 1 / value});
+  values.insert(values.end(), {std::numeric_limits<double>::max(), std::numeric_limits<double>::denorm_min(),
+                               std::numeric_limits<double>::min(), 9007199254740993.0, 0.005, 0.015, 0.025});
+  std::vector<char> printed(400);
+  for (const double value : values) {
+    std::snprintf(printed.data(), printed.size(), "%.2f", value);
+    std::string expected = printed.data();
+    if (expected == "-0.00") expected = "0.00";
+    ASSERT_EQ(FormatReadout(value), expected) << std::hexfloat << value;
+  }
+}
+
 TEST(ReadPointer, AnyFiniteFloatGivesFiniteValuesAndWellFormedTexts) {
   std::vector<float> samples = {0.0f, -0.0f, 1e-45f, -1e-45f, 1.17549435e-38f, std::numeric_limits<float>::max(),
                                 std::numeric_limits<float>::lowest(), 1e20f, -1e20f, 0.5f, -2.2f};
   std::mt19937 random(20261220);
   while (samples.size() < 400) {
-    const float value = std::bit_cast<float>(static_cast<std::uint32_t>(random()));
+    const float value = FromBits<float>(static_cast<std::uint32_t>(random()));
     if (std::isfinite(value)) samples.push_back(value);
   }
   for (int index = 0; index < curveCount; ++index) {

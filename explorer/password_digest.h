@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace mirelka {
+
+inline constexpr std::string_view passwordFileName = "show-graph-password";
+inline constexpr std::string_view passwordKey = "showGraphPassword";
+
+// libsodium's crypto_pwhash_argon2id_STRPREFIX and crypto_pwhash_STRBYTES,
+// known here without it, so that a build without libsodium reads the setting alike.
+inline constexpr std::string_view argon2idPrefix = "$argon2id$";
+inline constexpr std::size_t digestCapacity = 128;
+
+// What is wrong with an Argon2id digest: "$argon2id$v=19$m=<KiB>,t=<passes>,p=<lanes>$<salt>$<hash>"
+// with nothing else, within what a check may cost; empty when nothing is.
+std::string DigestFault(std::string_view digest);
+
+// The digest in the text of a settings file ("showGraphPassword = <digest>",
+// "#" comment lines), or nothing with the reason in `why`.
+std::optional<std::string> ParsePasswordSettings(std::string_view contents, std::string& why);
+
+}  // namespace mirelka

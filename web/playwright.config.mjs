@@ -1,0 +1,37 @@
+// The page in Debian's Chromium, headless, served from the built site as a
+// school's web server would serve it.
+import { defineConfig } from '@playwright/test';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+const site = process.env.MIRELKA_SITE || path.join(here, '..', 'build', 'web', 'site');
+process.env.MIRELKA_SITE = site;
+const port = Number(process.env.MIRELKA_TEST_PORT || 8391);
+const asRoot = process.getuid && process.getuid() === 0;
+
+export default defineConfig({
+  testDir: 'tests',
+  testMatch: '*.test.mjs',
+  globalSetup: './tests/global_setup.mjs',
+  fullyParallel: true,
+  workers: 4,
+  reporter: [['list']],
+  use: {
+    baseURL: `http://127.0.0.1:${port}/`,
+    headless: true,
+    viewport: { width: 800, height: 640 },
+    launchOptions: {
+      executablePath: '/usr/bin/chromium',
+      // Chromium's sandbox will not start as root.
+      args: asRoot ? ['--no-sandbox'] : [],
+    },
+  },
+  webServer: {
+    command: `/usr/bin/python3 -m http.server ${port} --bind 127.0.0.1 --directory ${JSON.stringify(site)}`,
+    url: `http://127.0.0.1:${port}/`,
+    reuseExistingServer: false,
+    stdout: 'ignore',
+    stderr: 'ignore',
+  },
+});

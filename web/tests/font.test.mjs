@@ -1,0 +1,29 @@
+// The page shows its texts in the shipped font, which holds every glyph it needs.
+import { test, expect } from '@playwright/test';
+import { execFileSync } from 'node:child_process';
+import path from 'node:path';
+import { OpenPage } from './page.mjs';
+
+// The code points of the shipped font, read by Debian's fontTools.
+function FontCodePoints() {
+  const font = path.join(process.env.MIRELKA_SITE, 'fonts', 'ipagp-subset.woff2');
+  const script = 'import sys, json; from fontTools.ttLib import TTFont; print(json.dumps(sorted(TTFont(sys.argv[1]).getBestCmap())))';
+  return new Set(JSON.parse(execFileSync('/usr/bin/python3', ['-c', script, font], { encoding: 'utf8' })));
+}
+
+test('the font is loaded and holds every character the page shows', async ({ page }) => {
+  await OpenPage(page);
+  const shown = await page.evaluate(async () => {
+    await document.fonts.ready;
+    const faces = [...document.fonts].filter((face) => face.family.replace(/"/g, '') === 'Mirelka Gothic Subset');
+    const core = await globalThis.MirelkaCore();
+    let text = document.body.innerText;
+    for (let i = 0; i < core.curveCount; ++i) text += core.Curve(i).caption;
+    text += core.FormatReadout(Infinity) + core.FormatReadout(-Infinity) + core.FormatReadout(NaN);
+    return { loaded: faces.map((face) => face.status), text };
+  });
+  expect(shown.loaded).toEqual(['loaded']);
+  const inFont = FontCodePoints();
+  const missing = [...new Set(shown.text)].filter((c) => c.trim() !== '' && !inFont.has(c.codePointAt(0)));
+  expect(missing).toEqual([]);
+});
