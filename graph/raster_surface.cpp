@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstring>
 #include <optional>
+#include <utility>
 
 namespace mirelka {
 namespace {
@@ -67,6 +68,24 @@ RasterSurface::Point2 RasterSurface::ToLogical(double x, double y) const {
 
 void RasterSurface::Clear() {
   std::fill(pixels_.begin(), pixels_.end(), Word(background));
+  Damage({0, 0, logicalWidth_, logicalHeight_});
+}
+
+void RasterSurface::Rescale(double ratio) {
+  if (!(std::isfinite(ratio) && ratio > 0) || ratio == ratio_) return;
+  const int width = DeviceSize(logicalWidth_, ratio), height = DeviceSize(logicalHeight_, ratio);
+  std::vector<std::uint32_t> scaled(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+  for (int y = 0; y < height; ++y) {
+    const auto from = static_cast<std::size_t>(std::min(height_ - 1, static_cast<int>(std::int64_t{y} * height_ / height)));
+    for (int x = 0; x < width; ++x) {
+      const int column = std::min(width_ - 1, static_cast<int>(std::int64_t{x} * width_ / width));
+      scaled[static_cast<std::size_t>(y) * width + x] = pixels_[from * width_ + column];
+    }
+  }
+  pixels_ = std::move(scaled);
+  ratio_ = ratio;
+  width_ = width;
+  height_ = height;
   Damage({0, 0, logicalWidth_, logicalHeight_});
 }
 

@@ -17,10 +17,6 @@ namespace {
 
 constexpr int borderWidth = 2;
 constexpr int probeRadius = 4;  // logical pixels of the probe's marker
-const QRgb background = qRgb(255, 255, 255);
-
-QRgb ToQRgb(Rgb colour) { return qRgb(colour.red, colour.green, colour.blue); }
-
 int ButtonBits(Qt::MouseButtons buttons) {
   return (buttons & Qt::LeftButton ? button::left : 0) | (buttons & Qt::RightButton ? button::right : 0) |
          (buttons & Qt::MiddleButton ? button::middle : 0);
@@ -49,7 +45,10 @@ std::optional<GraphKey> KeyOf(const QKeyEvent& event) {
 }  // namespace
 
 GraphBox::GraphBox(QSize inner, QWidget* parent)
-    : QFrame(parent), inner_(inner), pencil_(QPixmap(pencil_xpm), 14, 17) {
+    : QFrame(parent),
+      inner_(inner),
+      surface_(inner.width(), inner.height(), devicePixelRatioF(), PixelOrder::Argb32),
+      pencil_(QPixmap(pencil_xpm), 14, 17) {
   setFrameStyle(QFrame::Panel | QFrame::Sunken);
   // The sunken border's lit sides would be white on a pale window and vanish.
   QPalette edges = palette();
@@ -61,80 +60,72 @@ GraphBox::GraphBox(QSize inner, QWidget* parent)
   setAttribute(Qt::WA_OpaquePaintEvent);
   setCursor(Qt::CrossCursor);
   setFocusPolicy(Qt::StrongFocus);
-  dpr_ = devicePixelRatioF();
-  image_ = QImage((QSizeF(inner_) * dpr_).toSize(), QImage::Format_RGB32);
-  image_.fill(background);
+  surface_.TakeDamage();
 }
 
+QImage GraphBox::View() const {
+  const auto& pixels = surface_.pixels();
+  QImage view(reinterpret_cast<const uchar*>(pixels.data()), surface_.width(), surface_.height(),
+              static_cast<qsizetype>(surface_.width()) * 4, QImage::Format_RGB32);
+  view.setDevicePixelRatio(surface_.ratio());
+  return view;
+}
+
+QImage GraphBox::image() const { return View().copy(); }
+
 void GraphBox::AdoptPixelRatio(double dpr) {
-  if (dpr == dpr_) return;
-  dpr_ = dpr;
-  image_ = image_.scaled((QSizeF(inner_) * dpr_).toSize(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+  if (dpr == surface_.ratio()) return;
+  surface_.Rescale(dpr);
+  ShowDamage();
 }
 
 QPointF GraphBox::ToUser(QPointF logical) const {
-  return {left_ + logical.x() / inner_.width() * width_, top_ + logical.y() / inner_.height() * height_};
+  const auto user = surface_.ToUser(logical.x(), logical.y());
+  return {user.x, user.y};
 }
 
 QPointF GraphBox::ToLogical(double x, double y) const {
-  return {(x - left_) / width_ * inner_.width(), (y - top_) / height_ * inner_.height()};
+  const auto logical = surface_.ToLogical(x, y);
+  return {logical.x, logical.y};
 }
 
-void GraphBox::Clear() {
-  image_.fill(background);
-  update();
-}
-
-void GraphBox::SetUserScale(double left, double top, double width, double height) {
-  if (!(std::isfinite(left) && std::isfinite(top) && std::isfinite(width) && std::isfinite(height)) ||
-      width == 0 || height == 0)
-    return;
-  left_ = left;
-  top_ = top;
-  width_ = width;
-  height_ = height;
-}
-
-PixelBuffer GraphBox::Pixels() {
-  return {reinterpret_cast<std::uint32_t*>(image_.bits()),
-          image_.width(),
-          image_.height(),
-          static_cast<int>(image_.bytesPerLine() / 4),
-          dpr_,
-          inner_.width(),
-          inner_.height()};
-}
-
-void GraphBox::UpdateLogical(PixelRect area) {
+// One growing rectangle until the next paint: thousands of a trace's points
+// as rectangles of their own would make Qt merge a region of thousands.
+void GraphBox::ShowDamage() {
+  const PixelRect area = surface_.TakeDamage();
   if (area.IsEmpty()) return;
   const QRect logical(area.left, area.top, area.right - area.left, area.bottom - area.top);
-  // One growing rectangle until the next paint: thousands of a trace's points
-  // as rectangles of their own would make Qt merge a region of thousands.
   unpainted_ |= logical.translated(contentsRect().topLeft());
   update(unpainted_);
 }
 
+void GraphBox::Clear() {
+  surface_.Clear();
+  ShowDamage();
+}
+
+void GraphBox::SetUserScale(double left, double top, double width, double height) {
+  surface_.SetUserScale(left, top, width, height);
+}
+
 void GraphBox::Point(float x, float y, Rgb colour) {
-  const QPointF at = ToLogical(x, y);
-  UpdateLogical(DrawPoint(Pixels(), at.x(), at.y(), ToQRgb(colour)));
+  surface_.Point(x, y, colour);
+  ShowDamage();
 }
 
 void GraphBox::Line(float x1, float y1, float x2, float y2, Rgb colour) {
-  const QPointF from = ToLogical(x1, y1), to = ToLogical(x2, y2);
-  UpdateLogical(DrawLine(Pixels(), {from.x(), from.y(), to.x(), to.y()}, ToQRgb(colour)));
+  surface_.Line(x1, y1, x2, y2, colour);
+  ShowDamage();
 }
 
 void GraphBox::Circle(float x, float y, float radius, Rgb colour) {
-  const QPointF centre = ToLogical(x, y);
-  const double logicalRadius = static_cast<double>(radius) / width_ * inner_.width();
-  const std::optional<std::uint32_t> fill =
-      fillStyle_ == FillStyle::Solid ? std::optional<std::uint32_t>(ToQRgb(fillColor_)) : std::nullopt;
-  UpdateLogical(DrawDisc(Pixels(), centre.x(), centre.y(), logicalRadius, ToQRgb(colour), fill));
+  surface_.Circle(x, y, radius, colour);
+  ShowDamage();
 }
 
 void GraphBox::SetPointer(PointerShape shape) {
-  if (shape == pointer_) return;
-  pointer_ = shape;
+  if (shape == surface_.pointer()) return;
+  surface_.SetPointer(shape);
   if (shape == PointerShape::Pencil) setCursor(pencil_);
   else setCursor(Qt::CrossCursor);
 }
@@ -146,8 +137,9 @@ void GraphBox::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   const QRect inner = contentsRect();
   const QRect dirty = event->rect().intersected(inner);
-  const QRectF source(QPointF(dirty.topLeft() - inner.topLeft()) * dpr_, QSizeF(dirty.size()) * dpr_);
-  painter.drawImage(QRectF(dirty), image_, source);
+  const double dpr = surface_.ratio();
+  const QRectF source(QPointF(dirty.topLeft() - inner.topLeft()) * dpr, QSizeF(dirty.size()) * dpr);
+  painter.drawImage(QRectF(dirty), View(), source);
   if (!exploring()) return;
   // The focus frame over the border, and the probe as an overlay: neither is
   // part of the drawing.

@@ -6,7 +6,7 @@
 #include <QString>
 
 #include "graph/graph_surface.h"
-#include "graph/raster.h"
+#include "graph/raster_surface.h"
 
 namespace mirelka {
 
@@ -24,8 +24,8 @@ class GraphBox final : public QFrame, public GraphSurface {
   void SetUserScale(double left, double top, double width, double height) override;
   void Line(float x1, float y1, float x2, float y2, Rgb colour) override;
   void Point(float x, float y, Rgb colour) override;
-  void SetFillColor(Rgb colour) override { fillColor_ = colour; }
-  void SetFillStyle(FillStyle style) override { fillStyle_ = style; }
+  void SetFillColor(Rgb colour) override { surface_.SetFillColor(colour); }
+  void SetFillStyle(FillStyle style) override { surface_.SetFillStyle(style); }
   void Circle(float x, float y, float radius, Rgb colour) override;
   void SetPointer(PointerShape shape) override;
 
@@ -40,8 +40,8 @@ class GraphBox final : public QFrame, public GraphSurface {
   // Keeps the drawing at a new device-pixel ratio, as on a move to a screen of another density.
   void AdoptPixelRatio(double dpr);
 
-  // The drawing in device pixels, as painted.
-  const QImage& image() const { return image_; }
+  // A copy of the drawing in device pixels, as painted.
+  QImage image() const;
   // User units of a position in logical pixels within the drawing area.
   QPointF ToUser(QPointF logical) const;
   // Logical pixel coordinates (fractional) of a point in user units.
@@ -56,18 +56,14 @@ class GraphBox final : public QFrame, public GraphSurface {
   void focusOutEvent(QFocusEvent* event) override;
 
  private:
-  // The image's pixels, for drawing on; detaches the image from any copy.
-  PixelBuffer Pixels();
-  void UpdateLogical(PixelRect area);
+  // Asks for a paint of what the drawing changed.
+  void ShowDamage();
+  // The drawing's pixels as an image, without a copy.
+  QImage View() const;
   PointerEvent ToEvent(const QMouseEvent& event, Qt::MouseButtons buttons) const;
 
   QSize inner_;
-  double dpr_ = 1;
-  QImage image_;
-  double left_ = 0, top_ = 0, width_ = 1, height_ = 1;
-  Rgb fillColor_{0, 0, 0};
-  FillStyle fillStyle_ = FillStyle::Transparent;
-  PointerShape pointer_ = PointerShape::Crosshair;
+  RasterSurface surface_;
   QCursor pencil_;
   PointerListener* listener_ = nullptr;
   QPoint probe_;
