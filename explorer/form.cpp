@@ -90,15 +90,16 @@ std::span<const Control> FormControls() { return controls; }
 
 Look LookOf(Style style) {
   constexpr std::optional<Rgb> none;
+  // Numbers on black keep clear of their box's edges and of the signs beside them.
   switch (style) {
-    case Hint: return {9.75, false, false, Rgb{0, 0, 128}, none};
-    case Bracket: return {12, false, false, none, none};
-    case Readout: return {14.25, true, true, yellow, black};
-    case Value: return {14.25, true, true, Rgb{0, 192, 0}, black};
-    case PiSign: return {14.25, true, false, yellow, black};
-    case Style::PlusMinus: return {14.25, true, false, Rgb{255, 192, 192}, black};
-    case Side: return {9.75, true, true, none, none};
-    case Equals: return {9.75, true, false, none, none};
+    case Hint: return {9.75, false, false, Rgb{0, 0, 128}, none, 0};
+    case Bracket: return {12, false, false, none, none, 0};
+    case Readout: return {14.25, true, true, yellow, black, 2};
+    case Value: return {14.25, true, true, Rgb{0, 192, 0}, black, 2};
+    case PiSign: return {14.25, true, false, yellow, black, 2};
+    case Style::PlusMinus: return {14.25, true, false, Rgb{255, 192, 192}, black, 2};
+    case Side: return {9.75, true, true, none, none, 0};
+    case Equals: return {9.75, true, false, none, none, 0};
     case Number:
     case Plain: break;
   }

@@ -38,6 +38,8 @@ struct Look {
   bool rightAligned = false;
   std::optional<Rgb> ink;
   std::optional<Rgb> paper;
+  // Logical pixels kept clear inside the box on the left and the right.
+  int inset = 0;
 };
 Look LookOf(Style style);
 

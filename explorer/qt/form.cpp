@@ -32,6 +32,7 @@ void ApplyLook(QLabel* label, Style style) {
   label->setFont(Form::LayoutFont(look.points, look.bold));
   label->setAlignment((look.rightAligned ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
   label->setTextFormat(Qt::PlainText);
+  label->setContentsMargins(look.inset, 0, look.inset, 0);
   QPalette palette = label->palette();
   if (look.ink) palette.setColor(QPalette::WindowText, ToQColor(*look.ink));
   if (look.paper) {
@@ -111,6 +112,10 @@ Form::Form(QWidget& window) {
         auto* label = new QLabel(text, parent);
         label->setGeometry(place);
         ApplyLook(label, control.style);
+        // A hint longer in translation grows into the free room on its left.
+        if (const int needed = label->fontMetrics().horizontalAdvance(text) + 1;
+            control.style == Style::Hint && needed > place.width())
+          label->setGeometry(place.adjusted(place.width() - needed, 0, 0, 0));
         if (control.slot >= 0) labels_[control.slot] = label;
         widget = label;
         break;

@@ -81,6 +81,11 @@ std::string MainWindow::AskText(Text title, Text message) {
   dialog.setLabelText(mirelka::Translated(message));
   dialog.setTextEchoMode(QLineEdit::Password);
   dialog.setTextValue({});
+  // Wide enough that a window manager's title bar, with its buttons, shows the title whole.
+  // The dialogue's layout sizes it from its contents, so the message's room sets the width.
+  const QFont titleFont = QApplication::font("QMdiSubWindowTitleBar");
+  if (auto* label = dialog.findChild<QLabel*>())
+    label->setMinimumWidth(QFontMetrics(titleFont).horizontalAdvance(dialog.windowTitle()) * 5 / 4 + 140);
   if (dialog.exec() != QDialog::Accepted) return {};
   std::string entry = dialog.textValue().toStdString();
   dialog.setTextValue({});  // the entry does not linger in the dialogue's field

@@ -109,7 +109,7 @@ An administrator can set the password with this command:
     <name>Form</name>
     <message>
         <source>マウスで曲線を探そう</source>
-        <translation>Find the curve by mouse</translation>
+        <translation>Find the curve with the mouse</translation>
     </message>
     <message>
         <source>直交座標</source>

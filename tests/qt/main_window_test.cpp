@@ -269,6 +269,45 @@ TEST_F(MainWindowTest, EveryReadoutShowsItsWidestTextsWhole) {
   EXPECT_GT(QFontMetricsF(value->font()).horizontalAdvance(QStringLiteral("-888.88")), 0.8 * value->width());
 }
 
+// The first and last columns of `widget`'s ink on black, in logical pixels of the window.
+std::pair<double, double> InkColumns(QWidget& widget) {
+  const QImage image = widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const double dpr = image.devicePixelRatio();
+  int first = image.width(), last = -1;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (qGray(image.pixel(x, y)) > 64 && image.pixel(x, y) != widget.palette().color(QPalette::Window).rgb()) {
+        first = std::min(first, x);
+        last = std::max(last, x);
+      }
+  const double left = widget.mapTo(widget.window(), QPoint(0, 0)).x();
+  return {left + first / dpr, left + (last + 1) / dpr};
+}
+
+// Every widest text of every box on black keeps two pixels clear of its edges,
+// and the roses' ± two pixels clear of the "=" before it.
+TEST_F(MainWindowTest, NumbersKeepClearOfTheirBoxesEdges) {
+  std::vector<std::pair<const char*, QStringList>> boxes;
+  for (const auto& [name, label] : numberBoxes) boxes.emplace_back(name, WidestNumbers(label));
+  boxes.emplace_back("PlusMinus", QStringList{QStringLiteral("±")});
+  boxes.emplace_back("Label4_0", QStringList{QStringLiteral("π")});
+  for (const auto& [name, texts] : boxes) {
+    QLabel* box = Find<QLabel>(name);
+    const QString was = box->text();
+    const double left = box->mapTo(&window, QPoint(0, 0)).x();
+    for (const QString& text : texts) {
+      box->setText(text);
+      const auto [first, last] = InkColumns(*box);
+      EXPECT_GE(first - left, 2) << name << " " << text.toStdString();
+      EXPECT_LE(last - left, box->width() - 2) << name << " " << text.toStdString();
+    }
+    box->setText(was);
+  }
+  Find<QLabel>("PlusMinus")->setText(QStringLiteral("±"));
+  const double equalsEnd = InkColumns(*Find<QLabel>("Label6_0")).second;
+  EXPECT_GE(InkColumns(*Find<QLabel>("PlusMinus")).first - equalsEnd, 2) << "\"=\" touches \"±\"";
+}
+
 TEST_F(MainWindowTest, PointerMovesAndPressesReachTheController) {
   MoveTo(0.6, -0.8);
   EXPECT_EQ(Text("position1_0"), "0.60");
@@ -628,7 +667,9 @@ TEST(EnglishDesktop, ShowsAndSpeaksEnglish) {
   EXPECT_EQ(title("Frame3_0"), "Polar 1");
   EXPECT_EQ(title("Frame3_1"), "Polar 2");
   EXPECT_EQ(title("Frame4"), "Values of the equation");
-  EXPECT_EQ(window.findChild<QLabel*>("Label1")->text(), "Find the curve by mouse");
+  const QLabel* hint = window.findChild<QLabel*>("Label1");
+  EXPECT_EQ(hint->text(), "Find the curve with the mouse");
+  EXPECT_GE(hint->x(), window.graphBox().geometry().right() + 4) << "the hint grew over the graph";
   EXPECT_EQ(button("Command2")->text(), "Show graph");
   EXPECT_EQ(button("Command1")->text(), "Quit");
   EXPECT_EQ(window.findChild<QRadioButton*>("funcOption0")->text(), "x2 + y2 = 1");
@@ -654,6 +695,9 @@ TEST(EnglishDesktop, ShowsAndSpeaksEnglish) {
     auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->windowTitle(), "Enter Password");
+    // A title bar holds the title beside an icon and three buttons.
+    const QFontMetrics bar(QApplication::font("QMdiSubWindowTitleBar"));
+    EXPECT_GE(dialog->width(), bar.horizontalAdvance(dialog->windowTitle()) + 150);
     EXPECT_EQ(dialog->labelText(), "Please enter the password.");
     buttons = ButtonTexts(*dialog);
     dialog->reject();
