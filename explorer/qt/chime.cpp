@@ -49,7 +49,10 @@ void Chime::Play() {
   if (!deadline_.isActive()) deadline_.start();
 }
 
+// Said when the tone is asked for, not at start: a learner who never asks needs no ticks.
 bool Chime::HasTicks() {
+  if (!ticksProblem_.isEmpty() && !std::exchange(ticksComplained_, true))
+    std::fprintf(stderr, "mirelka: the closeness tone cannot sound: %s\n", ticksProblem_.toLocal8Bit().constData());
   // Not ready when asked: the thread tries them again, for the next time.
   if (!ticks_ && sound_->Idle()) sound_->RetryTicks();
   return ticks_ && !unanswered_;
@@ -64,8 +67,7 @@ void Chime::Beep() { QApplication::beep(); }
 void Chime::Answered(const SoundReport& report) {
   if (report.kind == SoundReport::Kind::Ticks) {
     ticks_ = report.ticks;
-    if (!report.problem.empty() && !std::exchange(ticksComplained_, true))
-      std::fprintf(stderr, "mirelka: the closeness tone cannot sound: %s\n", report.problem.c_str());
+    ticksProblem_ = QString::fromStdString(report.problem);
     return;
   }
   chimeSeconds_ = report.chimeSeconds;

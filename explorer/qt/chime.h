@@ -49,6 +49,7 @@ class Chime final : public QObject {
   // The sound server has not answered in time since it last did.
   bool unanswered_ = false;
   bool ticks_ = false;
+  QString ticksProblem_;
   bool ticksComplained_ = false;
   double chimeSeconds_ = 0;
   bool complained_ = false;

@@ -28,6 +28,9 @@ bool LostConnection(int error) {
   return error == CA_ERROR_STATE || error == CA_ERROR_DISCONNECTED || error == CA_ERROR_IO;
 }
 
+// The library keeps track of a sound it can cut off only when told of its end.
+void Ended(ca_context*, std::uint32_t, int, void*) {}
+
 std::string Reason(int error) { return std::string("the sound library says \"") + ca_strerror(error) + "\""; }
 
 struct Request {
@@ -100,8 +103,14 @@ struct SoundThread::State {
     const auto start = [&] {
       ca_context_cancel(context, id);
       // Without the cache control the library streams the file anew for every play.
-      return ca_context_play(context, id, CA_PROP_EVENT_ID, event.c_str(), CA_PROP_MEDIA_FILENAME, path.c_str(),
-                             CA_PROP_CANBERRA_CACHE_CONTROL, "permanent", nullptr);
+      ca_proplist* props = nullptr;
+      ca_proplist_create(&props);
+      ca_proplist_sets(props, CA_PROP_EVENT_ID, event.c_str());
+      ca_proplist_sets(props, CA_PROP_MEDIA_FILENAME, path.c_str());
+      ca_proplist_sets(props, CA_PROP_CANBERRA_CACHE_CONTROL, "permanent");
+      const int error = ca_context_play_full(context, id, props, Ended, nullptr);
+      ca_proplist_destroy(props);
+      return error;
     };
     const int error = context ? start() : CA_ERROR_STATE;
     if (!LostConnection(error)) return error;
@@ -249,6 +258,11 @@ void SoundThread::Run(const std::shared_ptr<State>& state) {
   if (s.context) {
     ca_context_cancel(s.context, chimeId);
     ca_context_cancel(s.context, tickId);
+    // The library sends a cancel without waiting for it, and closing at once
+    // would drop it: the sound would ring on. A play of a sound in no cache
+    // waits for the server's answer, which comes after the cancel is done.
+    ca_context_play(s.context, 0, CA_PROP_EVENT_ID, "mirelka-none", CA_PROP_CANBERRA_CACHE_CONTROL, "volatile",
+                    nullptr);
   }
   s.Close();
   const std::lock_guard lock(s.mutex);
