@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "explorer/qt/chime.h"
 
@@ -18,6 +19,8 @@
 //   seconds   prints the chime's length as the sound thread read it
 //   stall     prints the longest the event loop has gone unanswered since the
 //             last "stall", and the longest a command took, in ms
+//   plays     prints how many chimes were asked for and the median and
+//             longest time each ask took, in ms
 // At the end of the input it waits a second and a half, long enough for the
 // whole sound, then quits.
 int main(int argc, char* argv[]) {
@@ -37,12 +40,14 @@ int main(int argc, char* argv[]) {
   });
   heartbeat.start(5);
 
+  std::vector<qint64> plays;
   std::string line;
   const auto run = [&](const std::string& command) {
     QElapsedTimer took;
     took.start();
     if (command.empty()) {
       chime.Play();
+      plays.push_back(took.nsecsElapsed());
     } else if (command.rfind("tick ", 0) == 0) {
       chime.Tick(std::stoi(command.substr(5)));
     } else if (command == "ticks") {
@@ -53,6 +58,11 @@ int main(int argc, char* argv[]) {
       std::printf("stall %.1f command %.3f\n", static_cast<double>(longestStall) / 1e6,
                   static_cast<double>(longestCommand) / 1e6);
       longestStall = longestCommand = 0;
+    } else if (command == "plays" && !plays.empty()) {
+      std::vector<qint64> sorted = plays;
+      std::sort(sorted.begin(), sorted.end());
+      std::printf("plays %zu median %.3f longest %.3f\n", sorted.size(),
+                  static_cast<double>(sorted[sorted.size() / 2]) / 1e6, static_cast<double>(sorted.back()) / 1e6);
     }
     longestCommand = std::max(longestCommand, took.nsecsElapsed());
     std::fflush(stdout);
