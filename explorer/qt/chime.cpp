@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -27,10 +28,16 @@ std::vector<std::string> TickFiles(const QString& chime) {
 }  // namespace
 
 Chime::Chime(const QString& wavFile, QObject* parent)
-    : QObject(parent), file_(QFileInfo(wavFile).absoluteFilePath()) {
-  deadline_.setSingleShot(true);
-  deadline_.setInterval(SoundThread::answerDeadline);
+    : QObject(parent),
+      file_(QFileInfo(wavFile).absoluteFilePath()),
+      // Of Qt's platforms here, only X11's rings anything for QApplication::beep().
+      platformBeeps_(QGuiApplication::platformName() == QLatin1String("xcb")) {
+  for (QTimer* timer : {&deadline_, &bellDeadline_}) {
+    timer->setSingleShot(true);
+    timer->setInterval(SoundThread::answerDeadline);
+  }
   connect(&deadline_, &QTimer::timeout, this, &Chime::Unanswered);
+  connect(&bellDeadline_, &QTimer::timeout, this, &Chime::BellUnanswered);
   // Posted to this object's thread; events still queued go with the object.
   sound_ = std::make_unique<SoundThread>(file_.toStdString(), TickFiles(file_), [this](SoundReport report) {
     QMetaObject::invokeMethod(this, [this, report] { Answered(report); }, Qt::QueuedConnection);
@@ -62,9 +69,24 @@ void Chime::Tick(int step) {
   if (ticks_ && !(unanswered_ && !sound_->Idle())) sound_->PlayTick(step);
 }
 
-void Chime::Beep() { QApplication::beep(); }
+void Chime::Beep() {
+  if (platformBeeps_) return QApplication::beep();
+  // A server that has not answered is not asked for the bell either.
+  if (!unanswered_ || sound_->Idle()) sound_->PlayBell();
+}
 
 void Chime::Answered(const SoundReport& report) {
+  if (report.kind == SoundReport::Kind::Bell) {
+    if (bellComplaint_.isEmpty()) return;
+    bellDeadline_.stop();
+    Complain(std::exchange(bellComplaint_, {}),
+             report.problem.empty() && !report.late
+                 ? QStringLiteral("the sound theme's bell stands in for it")
+                 : QStringLiteral("nothing stands in for it: the platform has no beep, and the sound theme's bell "
+                                  "cannot sound: %1")
+                       .arg(QString::fromStdString(report.problem)));
+    return;
+  }
   if (report.kind == SoundReport::Kind::Ticks) {
     ticks_ = report.ticks;
     ticksProblem_ = QString::fromStdString(report.problem);
@@ -90,10 +112,34 @@ void Chime::Unanswered() {
 }
 
 void Chime::Fail(const QString& why) {
+  const bool first = !std::exchange(complained_, true);
+  if (platformBeeps_) {
+    Beep();
+    if (first) Complain(why, QStringLiteral("the system beep stands in for it"));
+    return;
+  }
+  if (unanswered_ && !sound_->Idle()) {
+    if (first)
+      Complain(why, QStringLiteral("nothing stands in for it: the platform has no beep, and the sound theme's bell "
+                                   "needs the same sound server"));
+    return;
+  }
   Beep();
-  if (std::exchange(complained_, true)) return;
-  std::fprintf(stderr, "mirelka: the chime %s cannot sound: %s; the system beep stands in for it\n",
-               file_.toLocal8Bit().constData(), why.toLocal8Bit().constData());
+  if (!first) return;
+  bellComplaint_ = why;
+  bellDeadline_.start();
+}
+
+void Chime::BellUnanswered() {
+  if (bellComplaint_.isEmpty()) return;
+  Complain(std::exchange(bellComplaint_, {}),
+           QStringLiteral("nothing stands in for it: the platform has no beep, and the sound server does not answer "
+                          "for the sound theme's bell"));
+}
+
+void Chime::Complain(const QString& why, const QString& standIn) const {
+  std::fprintf(stderr, "mirelka: the chime %s cannot sound: %s; %s\n", file_.toLocal8Bit().constData(),
+               why.toLocal8Bit().constData(), standIn.toLocal8Bit().constData());
 }
 
 }  // namespace mirelka

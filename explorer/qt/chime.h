@@ -13,8 +13,8 @@ struct SoundReport;
 
 // The chime and the closeness tone's ticks, played by a sound thread of their
 // own, so that nothing here waits on the sound server. Whenever the chime
-// cannot sound, or the server does not answer in time, the system beep stands
-// in and the first reason goes to standard error.
+// cannot sound, or the server does not answer in time, the beep stands in,
+// and the first reason goes to standard error with what really stood in.
 class Chime final : public QObject {
  public:
   Chime(const QString& wavFile, QObject* parent);
@@ -30,7 +30,8 @@ class Chime final : public QObject {
   // Starts the tick of a closeness step, 1 to 12, cutting short the last tick.
   // A tick that cannot sound is silent: the tone is an extra, the beep is the chime's.
   void Tick(int step);
-  // The system's beep.
+  // The system's beep, or where the platform has none (Wayland), the sound
+  // theme's bell.
   void Beep();
   // How long the chime rings, once the sound thread has read it; 0 before.
   double ChimeSeconds() const { return chimeSeconds_; }
@@ -39,6 +40,8 @@ class Chime final : public QObject {
   void Answered(const SoundReport& report);
   void Unanswered();
   void Fail(const QString& why);
+  void Complain(const QString& why, const QString& standIn) const;
+  void BellUnanswered();
 
   QString file_;
   std::unique_ptr<SoundThread> sound_;
@@ -53,6 +56,10 @@ class Chime final : public QObject {
   bool ticksComplained_ = false;
   double chimeSeconds_ = 0;
   bool complained_ = false;
+  const bool platformBeeps_;
+  // The first complaint, said once the bell that stands in has answered.
+  QString bellComplaint_;
+  QTimer bellDeadline_;
 };
 
 }  // namespace mirelka

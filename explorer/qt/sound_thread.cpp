@@ -19,6 +19,7 @@ using Clock = std::chrono::steady_clock;
 
 constexpr std::uint32_t chimeId = 1;
 constexpr std::uint32_t tickId = 2;
+constexpr std::uint32_t bellId = 3;
 // How long the owner waits at exit for the thread to cut off its sounds.
 constexpr auto exitWait = std::chrono::milliseconds(200);
 
@@ -50,6 +51,7 @@ struct SoundThread::State {
   std::function<void(SoundReport)> listener;
   std::optional<Request> chime;
   std::optional<Request> tick;
+  std::optional<Request> bell;
   bool retry = false;
   bool stop = false;
   bool finished = false;
@@ -145,6 +147,20 @@ struct SoundThread::State {
     if (Clock::now() - request.posted > answerDeadline && context) ca_context_cancel(context, tickId);
   }
 
+  void PlayBell(const Request& request) {
+    SoundReport report;
+    report.kind = SoundReport::Kind::Bell;
+    int error = Start(bellId, "bell", {});
+    if (error == CA_ERROR_NOTFOUND) error = Start(bellId, "dialog-error", {});
+    if (error != CA_SUCCESS)
+      report.problem = context ? Reason(error) : "no sound server or audio device answers; " + Reason(error);
+    if (Clock::now() - request.posted > answerDeadline) {
+      report.late = true;
+      if (context) ca_context_cancel(context, bellId);
+    }
+    Report(report);
+  }
+
   // One tick into the cache at a time, between plays. The tone is offered
   // only once every tick is in; a backend without a cache plays any tick the
   // library can read.
@@ -203,6 +219,12 @@ void SoundThread::PlayTick(int step) {
   state_->wake.notify_one();
 }
 
+void SoundThread::PlayBell() {
+  const std::lock_guard lock(state_->mutex);
+  state_->bell = Request{0, Clock::now()};
+  state_->wake.notify_one();
+}
+
 void SoundThread::RetryTicks() {
   const std::lock_guard lock(state_->mutex);
   state_->retry = true;
@@ -218,17 +240,19 @@ void SoundThread::Run(const std::shared_ptr<State>& state) {
   State& s = *state;
   s.Open();
   for (;;) {
-    std::optional<Request> chime, tick;
+    std::optional<Request> chime, tick, bell;
     bool retry = false;
     {
       std::unique_lock lock(s.mutex);
       s.idle = true;
-      s.wake.wait(lock, [&] { return s.stop || s.chime || s.tick || s.retry || s.TicksToCache(); });
+      s.wake.wait(lock, [&] { return s.stop || s.chime || s.tick || s.bell || s.retry || s.TicksToCache(); });
       s.idle = false;
       if (s.stop) break;
       // A chime is never dropped for a tick.
       if (s.chime) {
         chime = std::exchange(s.chime, std::nullopt);
+      } else if (s.bell) {
+        bell = std::exchange(s.bell, std::nullopt);
       } else if (s.tick) {
         tick = std::exchange(s.tick, std::nullopt);
       } else {
@@ -245,6 +269,16 @@ void SoundThread::Run(const std::shared_ptr<State>& state) {
       } else {
         s.PlayChime(*chime);
       }
+    } else if (bell) {
+      if (stale(*bell)) {
+        SoundReport report;
+        report.kind = SoundReport::Kind::Bell;
+        report.problem = "the sound server does not answer";
+        report.late = true;
+        s.Report(report);
+      } else {
+        s.PlayBell(*bell);
+      }
     } else if (tick) {
       if (!stale(*tick)) s.PlayTick(*tick);
     } else if (retry) {
@@ -258,6 +292,7 @@ void SoundThread::Run(const std::shared_ptr<State>& state) {
   if (s.context) {
     ca_context_cancel(s.context, chimeId);
     ca_context_cancel(s.context, tickId);
+    ca_context_cancel(s.context, bellId);
     // The library sends a cancel without waiting for it, and closing at once
     // would drop it: the sound would ring on. A play of a sound in no cache
     // waits for the server's answer, which comes after the cancel is done.

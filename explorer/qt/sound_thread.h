@@ -11,9 +11,9 @@ namespace mirelka {
 
 // What the sound thread tells its owner.
 struct SoundReport {
-  enum class Kind { Chime, Ticks };
+  enum class Kind { Chime, Ticks, Bell };
   Kind kind = Kind::Chime;
-  // Chime: the play it answers; empty `problem` when it sounds.
+  // Chime: the play it answers; chime and bell: empty `problem` when it sounds.
   std::uint64_t serial = 0;
   std::string problem;
   // Chime: answered after the deadline; the sound, if any, was cut off at once.
@@ -42,6 +42,9 @@ class SoundThread {
 
   void PlayChime(std::uint64_t serial);
   void PlayTick(int step);
+  // The sound theme's bell, or its error sound where it has no bell: the
+  // beep of a platform that has none.
+  void PlayBell();
   // Connects anew if need be and tries the ticks again, reporting them once more.
   void RetryTicks();
   // Whether the thread waits for work, rather than for the library.

@@ -2,7 +2,8 @@
 # The program keeps working when what it reads or talks to is missing or broken:
 # no sound server, a chime file that is missing, empty, not a sound, a pipe, a
 # device, far too large or far too long, in seven channels, ticks that cannot
-# sound, a chime file changed since the server cached it, a sound server without a sink,
+# sound, a chime file changed since the server cached it, no beep on the
+# platform, a sound server without a sink,
 # a broken password setting, a home and configuration folder that cannot be written. Each fault is reported once on standard error;
 # none crashes, hangs or traces the curve.
 set -euo pipefail
@@ -10,8 +11,9 @@ program=$1
 probe=$2
 wav=$3
 source "$(dirname "$0")/session.sh"
-# The window's faults come last; they need a display, so that is checked first.
+# The probe runs on X11, whose beep stands in; the window's faults come last.
 require_display
+start_xvfb
 once() { # file text
   [[ $(grep -c -F "$2" "$1") -eq 1 ]] || { cat "$1" >&2; fail "expected \"$2\" once in $(basename "$1")"; }
 }
@@ -40,7 +42,7 @@ for name in no-server missing empty text not-really-riff fifo device huge long; 
   # The sound library would fall back to ALSA, which a desktop may have: only the server is tried.
   [[ $name == no-server ]] && server=(env PULSE_SERVER="unix:$session_dir/no-server" CANBERRA_DRIVER=pulse)
   echo "chime: $name"
-  printf '\n\n' | QT_QPA_PLATFORM=offscreen timeout 10 "${server[@]}" "$probe" "$chime" 2>"$session_dir/$name.log" ||
+  printf '\n\n' | QT_QPA_PLATFORM=xcb timeout 10 "${server[@]}" "$probe" "$chime" 2>"$session_dir/$name.log" ||
     fail "the probe failed or hung on the $name chime"
   once "$session_dir/$name.log" "the system beep stands in"
   sed 's/^/  /' "$session_dir/$name.log"
@@ -51,7 +53,7 @@ stop_recording
 echo "chime: seven channels, while a recorder listens: it plays or beeps, and the probe ends"
 sox -n -r 44100 -b 16 -c 7 "$session_dir/ding-seven.wav" synth 0.5 sine 440
 start_recording "$session_dir/seven.raw"
-printf '\n\n' | QT_QPA_PLATFORM=offscreen timeout 10 "$probe" "$session_dir/ding-seven.wav" 2>"$session_dir/seven.log" ||
+printf '\n\n' | QT_QPA_PLATFORM=xcb timeout 10 "$probe" "$session_dir/ding-seven.wav" 2>"$session_dir/seven.log" ||
   fail "the probe failed or hung on a seven-channel chime"
 stop_recording
 [[ $(onsets_of "$session_dir/seven.raw") -gt 0 ]] || once "$session_dir/seven.log" "the system beep stands in"
@@ -71,7 +73,7 @@ for name in good text seven-channels missing; do
   expected=no
   [[ $name == good ]] && expected=yes
   # The answer is the sound thread's, given once it has tried the ticks.
-  answer=$( (sleep 1; echo ticks; echo "tick 7"; sleep 0.2) | QT_QPA_PLATFORM=offscreen timeout 10 "$probe" "$folder/$(basename "$wav")" \
+  answer=$( (sleep 1; echo ticks; echo "tick 7"; sleep 0.2) | QT_QPA_PLATFORM=xcb timeout 10 "$probe" "$folder/$(basename "$wav")" \
     2>"$session_dir/ticks-$name.log") || fail "the probe failed or hung on $name ticks"
   echo "  $name: $answer"
   [[ $answer == "ticks $expected" ]] || fail "$name ticks: $answer, expected ticks $expected"
@@ -88,10 +90,10 @@ echo "chime: a file changed since the server cached it is never played from the 
 changed=$session_dir/changed/ding.wav
 mkdir -p "$(dirname "$changed")"
 cp "$wav" "$changed"
-printf '\n' | QT_QPA_PLATFORM=offscreen timeout 10 "$probe" "$changed" 2>/dev/null || fail "the probe failed on the chime"
+printf '\n' | QT_QPA_PLATFORM=xcb timeout 10 "$probe" "$changed" 2>/dev/null || fail "the probe failed on the chime"
 echo "RIFF not really" >"$changed"
 start_recording "$session_dir/changed-broken.raw"
-printf '\n\n' | QT_QPA_PLATFORM=offscreen timeout 10 "$probe" "$changed" 2>"$session_dir/changed-broken.log" ||
+printf '\n\n' | QT_QPA_PLATFORM=xcb timeout 10 "$probe" "$changed" 2>"$session_dir/changed-broken.log" ||
   fail "the probe failed or hung on the broken chime"
 stop_recording
 [[ $(onsets_of "$session_dir/changed-broken.raw") -eq 0 ]] || fail "the old chime was played for a broken one"
@@ -99,7 +101,7 @@ once "$session_dir/changed-broken.log" "the system beep stands in"
 echo "  and changed while the program runs, as an upgrade would"
 cp "$wav" "$changed"
 mkfifo "$session_dir/plays"
-QT_QPA_PLATFORM=offscreen timeout 10 "$probe" "$changed" <"$session_dir/plays" 2>/dev/null &
+QT_QPA_PLATFORM=xcb timeout 10 "$probe" "$changed" <"$session_dir/plays" 2>/dev/null &
 changing=$!
 exec 4>"$session_dir/plays"
 echo >&4
@@ -114,15 +116,29 @@ exec 4>&-
 wait "$changing" || fail "the probe failed or hung on a changed chime"
 [[ $(onsets_of "$session_dir/changed-running.raw") -eq 0 ]] || fail "the old chime was played for a changed one"
 
+# A platform without a beep (as Wayland, and the offscreen platform): the
+# sound theme's bell stands in, and the program says which did.
+echo "no platform beep: the sound theme's bell stands in, or nothing does"
+echo "not a sound" >"$session_dir/ding-text.wav"
+start_recording "$session_dir/bell.raw"
+printf '\n\n' | QT_QPA_PLATFORM=offscreen timeout 10 "$probe" "$session_dir/ding-text.wav" 2>"$session_dir/bell.log" ||
+  fail "the probe failed or hung without a platform beep"
+stop_recording
+once "$session_dir/bell.log" "the sound theme's bell stands in"
+[[ $(onsets_of "$session_dir/bell.raw") -ge 1 ]] || fail "no bell was heard"
+printf '\n\n' | QT_QPA_PLATFORM=offscreen PULSE_SERVER="unix:$session_dir/no-server" CANBERRA_DRIVER=pulse timeout 10 \
+  "$probe" "$wav" 2>"$session_dir/no-bell.log" || fail "the probe failed or hung without a beep or a server"
+once "$session_dir/no-bell.log" "nothing stands in for it"
+sed 's/^/  /' "$session_dir/bell.log" "$session_dir/no-bell.log"
+
 echo "chime: a sound server without a sink to play on"
 pactl unload-module module-null-sink
-printf '\n\n' | QT_QPA_PLATFORM=offscreen timeout 10 "$probe" "$wav" 2>"$session_dir/no-sink.log" ||
+printf '\n\n' | QT_QPA_PLATFORM=xcb timeout 10 "$probe" "$wav" 2>"$session_dir/no-sink.log" ||
   fail "the probe failed or hung without a sink"
 once "$session_dir/no-sink.log" "the system beep stands in"
 sed 's/^/  /' "$session_dir/no-sink.log"
 
 echo "the whole program with a broken chime, a broken setting and no writable home"
-start_xvfb
 copy_program "$program"
 echo "RIFF not really" >"$app/share/mirelka/ding.wav"
 echo "showGraphPassword = 6.28" >"$app/share/mirelka/show-graph-password"
