@@ -93,6 +93,7 @@ void Chime::Answered(const SoundReport& report) {
     return;
   }
   chimeSeconds_ = report.chimeSeconds;
+  if (report.serial == 0) return;
   unanswered_ = false;
   if (report.serial != awaited_) {
     if (awaited_ != 0) deadline_.start();

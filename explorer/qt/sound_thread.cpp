@@ -84,9 +84,11 @@ struct SoundThread::State {
       return error;
     }
     // The chime first: it may be asked for before the ticks are all in.
-    if (const SoundFile file = InspectSoundFile(chimeFile); file.problem.empty())
+    const SoundFile file = InspectSoundFile(chimeFile);
+    if (file.problem.empty())
       ca_context_cache(context, CA_PROP_EVENT_ID, ChimeEvent(file).c_str(), CA_PROP_MEDIA_FILENAME, chimeFile.c_str(),
                        nullptr);
+
     ticksCached = 0;
     return CA_SUCCESS;
   }
@@ -238,6 +240,10 @@ bool SoundThread::Idle() const {
 
 void SoundThread::Run(const std::shared_ptr<State>& state) {
   State& s = *state;
+  // The chime's length is the file's, whether or not a server answers.
+  SoundReport length;
+  length.chimeSeconds = InspectSoundFile(s.chimeFile).seconds;
+  s.Report(length);
   s.Open();
   for (;;) {
     std::optional<Request> chime, tick, bell;

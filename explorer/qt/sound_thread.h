@@ -13,7 +13,8 @@ namespace mirelka {
 struct SoundReport {
   enum class Kind { Chime, Ticks, Bell };
   Kind kind = Kind::Chime;
-  // Chime: the play it answers; chime and bell: empty `problem` when it sounds.
+  // Chime: the play it answers, or 0 when the chime is first read; chime and
+  // bell: empty `problem` when it sounds.
   std::uint64_t serial = 0;
   std::string problem;
   // Chime: answered after the deadline; the sound, if any, was cut off at once.
