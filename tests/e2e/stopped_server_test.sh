@@ -11,6 +11,8 @@ data=$2
 source "$(dirname "$0")/session.sh"
 require_display
 require_sound
+python3 -c 'import ctypes; ctypes.CDLL("libXdamage.so.1"); ctypes.CDLL("libXtst.so.6")' 2>/dev/null ||
+  skip "the X damage and test libraries are not installed"
 start_xvfb
 start_pulse
 copy_program "$program"
