@@ -33,10 +33,21 @@
 # 3. Packages an installation needs beyond Qt Widgets: the recursive Debian
 #    dependencies of the packages that own the program's shared libraries
 #    (found from the binary itself), less those of libqt6widgets6 alone.
+# 4. The window's thread per chime: how long each ask for the chime keeps it,
+#    median and longest of 20 in chime_probe, with the sound server here and
+#    20 ms away each way (a delaying proxy on 127.0.0.1 before the server's
+#    TCP port).
+# 5. Start-up with the server 20 ms away: from the window's appearing, 3 s of
+#    pointer moves 50 ms apart, each timed to the window's first change by the
+#    X server's damage reports (tests/e2e/x_answers.py): the longest, and how
+#    many went unanswered for a second.
+# 6. The server stopped (SIGSTOP) for 10 s: moves on and off the curve and
+#    probe steps with the tone on, 200 ms apart, timed likewise.
 #
-# Usage: bench/chime_figures.sh [BIN_DIR]
+# Usage: bench/chime_figures.sh [BIN_DIR [PROBE]]
 #   BIN_DIR holds mirelka and minimal_window, with their data in
 #   BIN_DIR/../share/mirelka; without it the bench build is made and used.
+#   PROBE is chime_probe, a test program; without it the default build's is made and used.
 # Timings are noisy on a busy machine; run it more than once.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -49,6 +60,13 @@ else
   bin=$PWD/build/bench/bin
 fi
 [[ -x $bin/mirelka && -x $bin/minimal_window ]] || { echo "no mirelka and minimal_window in $bin" >&2; exit 1; }
+if [[ $# -ge 2 ]]; then
+  probe=$(realpath "$2")
+else
+  cmake --preset default >/dev/null
+  cmake --build --preset default --target chime_probe >/dev/null
+  probe=$PWD/build/default/bin/chime_probe
+fi
 source tests/e2e/session.sh
 
 entries=15
@@ -207,3 +225,47 @@ closure libqt6widgets6 >"$session_dir/widgets.deps"
 [[ -s $session_dir/program.deps && -s $session_dir/widgets.deps ]] || { echo "no package lists from apt-cache" >&2; exit 1; }
 extra=$(comm -23 "$session_dir/program.deps" "$session_dir/widgets.deps")
 echo "packages beyond Qt Widgets: $(grep -c . <<<"$extra" || true): $(tr '\n' ' ' <<<"$extra")"
+
+# A delaying proxy before the sound server's TCP port; sets $distant, the server's address through it.
+port=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
+pactl load-module module-native-protocol-tcp auth-anonymous=1 listen=127.0.0.1 port="$port" >/dev/null
+coproc proxy { exec python3 tests/e2e/delay_proxy.py "$port" 20; }
+session_pids+=("$proxy_PID")
+read -r -u "${proxy[0]}" proxy_port
+distant=tcp:127.0.0.1:$proxy_port
+
+wav=$bin/../share/mirelka/ding.wav
+for server in here distant; do
+  address=()
+  [[ $server == distant ]] && address=(env PULSE_SERVER="$distant" CANBERRA_DRIVER=pulse)
+  plays=$( (sleep 2; for i in $(seq 20); do echo; sleep 0.8; done; echo plays) |
+    QT_QPA_PLATFORM=offscreen "${address[@]}" "$probe" "$wav" 2>/dev/null | tail -n 1)
+  echo "the window's thread per chime, server $server: $plays ms"
+done
+
+data=$bin/../share/mirelka
+answers=$session_dir/answers
+start_program env PULSE_SERVER="$distant" CANBERRA_DRIVER=pulse "$bin/mirelka"
+appeared() { window=$(xdotool search --onlyvisible --name '^Mirelka$' 2>/dev/null | head -n 1) && [[ -n $window ]]; }
+for i in $(seq 1000); do appeared && break; sleep 0.01; done
+python3 tests/e2e/x_answers.py "$window" 3 0.05 move:"$(graph_pixel 1.5 1.5 2 | tr ' ' ,)" \
+  move:"$(graph_pixel 0.3 0.2 2 | tr ' ' ,)" >"$answers"
+echo "start-up with the server 20 ms away, moves from the window's appearing: $(tail -n 1 "$answers")," \
+  "unanswered $(grep -c ' none$' "$answers" || true)"
+kill "$pid"
+wait "$pid" 2>/dev/null || true
+
+start_program "$bin/mirelka"
+wait_for_window
+xdotool windowfocus --sync "$window"
+sleep 0.5
+xdotool key t
+sleep 0.3
+server=$(cat "$XDG_RUNTIME_DIR/pulse/pid")
+kill -STOP "$server"
+point() { graph_pixel "$@" | tr ' ' ,; }
+python3 tests/e2e/x_answers.py "$window" 10 0.2 move:"$(point 0.6 -0.8 2)" move:"$(point 1.5 1.5 2)" \
+  key:Right move:"$(point 0.8 0.6 2)" key:Left move:"$(point 0.3 0.2 2)" >"$answers"
+kill -CONT "$server"
+echo "the server stopped for 10 s: $(tail -n 1 "$answers"), unanswered $(grep -c ' none$' "$answers" || true);" \
+  "said: $(grep -c 'does not answer' "$session_dir/mirelka.log" || true) time(s)"

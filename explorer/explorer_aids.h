@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <string>
 #include <string_view>
 
@@ -26,6 +27,8 @@ class ExplorerAids {
   virtual bool ToneAvailable() = 0;
   // Starts the tick of a closeness step, 1 (far) to 12 (near), cutting short the last.
   virtual void PlayTick(int step) = 0;
+  // How long the chime rings, or 0 while that is not known.
+  virtual std::chrono::milliseconds ChimeLength() = 0;
   // The probe's mark at a logical pixel of the drawing area, or none.
   virtual void ShowProbe(bool shown, int x, int y) = 0;
   // A window of help that the learner closes; the front-end's version stands for %1.

@@ -74,9 +74,11 @@ void ExplorerController::PointerMove(const PointerEvent& event) {
   if (toneOn_ && onCurve_ == 0) Tick(ClosenessStep(curveIndex_, readout.L, readout.R), event.probe);
 }
 
-// Pointer moves come far faster than ticks can be told apart; each probe step is one.
+// Pointer moves come far faster than ticks can be told apart; each probe step
+// is one. The chime of the curve just left rings out first.
 void ExplorerController::Tick(int step, bool probe) {
   const auto now = clock_();
+  if (lastChime_ && now - *lastChime_ < aids_.ChimeLength()) return;
   if (!probe && lastTick_ && now - *lastTick_ < tickSpacing) return;
   lastTick_ = now;
   aids_.PlayTick(step);
@@ -101,6 +103,7 @@ void ExplorerController::EvaluateAtPointer(const PointerReadout& readout) {
     surface_.SetPointer(PointerShape::Pencil);
     if (chimePlayed_ == 0) {
       window_.PlayChime();
+      lastChime_ = clock_();
       chimePlayed_ = 1;
     }
   } else {

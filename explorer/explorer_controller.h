@@ -76,6 +76,7 @@ class ExplorerController final : public PointerListener {
   std::int16_t chimePlayed_ = 0;
   bool toneOn_ = false;
   std::optional<std::chrono::steady_clock::time_point> lastTick_;
+  std::optional<std::chrono::steady_clock::time_point> lastChime_;
   Rgb markColor_;
   Rgb curveColor_;
   Rgb hitColor_;

@@ -236,6 +236,23 @@ TEST_F(ControllerTest, PointerMovesTickAtMostTwelveTimesASecondAndProbeStepsAlwa
   EXPECT_EQ(aids.ticks.size(), 7u) << "a probe step's tick counts against the pointer's pace";
 }
 
+// Leaving the curve right after its chime, the chime rings out before a tick
+// sounds over it.
+TEST_F(ControllerTest, TheChimeRingsOutBeforeTheTicksGoOn) {
+  using std::chrono::milliseconds;
+  aids.chimeLength = milliseconds(600);
+  Key(GraphKey::Tone);
+  MoveTo(1.0f, 0.0f);  // onto the circle: the chime
+  ASSERT_EQ(window.chimes, 1);
+  clock.Advance(milliseconds(100));
+  MoveTo(1.2f, 0.0f);
+  Key(GraphKey::Right);
+  EXPECT_TRUE(aids.ticks.empty()) << "a tick over the chime's ring";
+  clock.Advance(milliseconds(500));
+  Key(GraphKey::Right);
+  EXPECT_EQ(aids.ticks.size(), 1u);
+}
+
 TEST_F(ControllerTest, WhereNoSoundCanPlayTheToneIsNotOfferedAndSaysSo) {
   aids.toneAvailable = false;
   Key(GraphKey::Tone);

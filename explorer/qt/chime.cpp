@@ -1,129 +1,146 @@
 #include "explorer/qt/chime.h"
 
-#include <canberra.h>
-
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <cstdio>
+#include <string>
+#include <vector>
+
+#include "explorer/qt/sound_thread.h"
 
 namespace mirelka {
 
 namespace {
 
-constexpr const char* eventId = "mirelka-chime";
-constexpr std::uint32_t playId = 1;
-constexpr std::uint32_t tickId = 2;
 constexpr int tickCount = 12;
 
-QByteArray TickEventId(int step) { return QStringLiteral("mirelka-tick-%1").arg(step, 2, 10, QChar(u'0')).toLatin1(); }
-// Far above any chime; a file larger than this is not one, and reading it would stall the window.
-constexpr qint64 maxChimeBytes = 4 << 20;
-
-// Only a regular file of a chime's size is handed to the library, which reads
-// it on the window's thread: a pipe or a device could block it or never end.
-QString Unreadable(const QString& file) {
-  const QFileInfo info(file);
-  if (!info.exists()) return QStringLiteral("there is no such file");
-  if (!info.isFile()) return QStringLiteral("it is not a regular file");
-  if (info.size() > maxChimeBytes) return QStringLiteral("it is larger than %1 MiB").arg(maxChimeBytes >> 20);
-  if (!info.isReadable()) return QStringLiteral("it cannot be read");
-  return {};
-}
-
-// Errors that say the connection to the sound server is gone, rather than
-// that this sound cannot play; only these are worth a new connection.
-bool LostConnection(int error) {
-  return error == CA_ERROR_STATE || error == CA_ERROR_DISCONNECTED || error == CA_ERROR_IO;
-}
-
-QString Reason(int error) {
-  return QStringLiteral("the sound library says \"%1\"").arg(QString::fromUtf8(ca_strerror(error)));
+// The ticks lie beside the chime.
+std::vector<std::string> TickFiles(const QString& chime) {
+  std::vector<std::string> files;
+  const QDir folder = QFileInfo(chime).absoluteDir();
+  for (int step = 1; step <= tickCount; ++step)
+    files.push_back(folder.filePath(QStringLiteral("tick-%1.wav").arg(step, 2, 10, QChar(u'0'))).toStdString());
+  return files;
 }
 
 }  // namespace
 
 Chime::Chime(const QString& wavFile, QObject* parent)
-    : QObject(parent), file_(wavFile), fileName_(QFileInfo(wavFile).absoluteFilePath().toLocal8Bit()) {
-  Open();
-}
-
-Chime::~Chime() { Close(); }
-
-// A context is connected once and kept; the sound goes into the server's cache
-// under its event id, so that each play is one message.
-int Chime::Open() {
-  if (const int error = ca_context_create(&context_); error != CA_SUCCESS) {
-    context_ = nullptr;
-    return error;
+    : QObject(parent),
+      file_(QFileInfo(wavFile).absoluteFilePath()),
+      // Of Qt's platforms here, only X11's rings anything for QApplication::beep().
+      platformBeeps_(QGuiApplication::platformName() == QLatin1String("xcb")) {
+  for (QTimer* timer : {&deadline_, &bellDeadline_}) {
+    timer->setSingleShot(true);
+    timer->setInterval(SoundThread::answerDeadline);
   }
-  ca_context_change_props(context_, CA_PROP_APPLICATION_NAME, "Mirelka", CA_PROP_APPLICATION_ID,
-                          "org.mirelka.Mirelka", nullptr);
-  if (const int error = ca_context_open(context_); error != CA_SUCCESS) {
-    Close();
-    return error;
-  }
-  // Where the backend has no cache, each play reads the file instead; a file
-  // the library cannot take is reported by the play.
-  if (Unreadable(file_).isEmpty())
-    ca_context_cache(context_, CA_PROP_EVENT_ID, eventId, CA_PROP_MEDIA_FILENAME, fileName_.constData(), nullptr);
-  for (int step = 1; step <= tickCount; ++step)
-    if (const QString tick = TickFile(step); Unreadable(tick).isEmpty())
-      ca_context_cache(context_, CA_PROP_EVENT_ID, TickEventId(step).constData(), CA_PROP_MEDIA_FILENAME,
-                       tick.toLocal8Bit().constData(), nullptr);
-  return CA_SUCCESS;
+  connect(&deadline_, &QTimer::timeout, this, &Chime::Unanswered);
+  connect(&bellDeadline_, &QTimer::timeout, this, &Chime::BellUnanswered);
+  // Posted to this object's thread; events still queued go with the object.
+  sound_ = std::make_unique<SoundThread>(file_.toStdString(), TickFiles(file_), [this](SoundReport report) {
+    QMetaObject::invokeMethod(this, [this, report] { Answered(report); }, Qt::QueuedConnection);
+  });
 }
 
-// The ticks lie beside the chime.
-QString Chime::TickFile(int step) const {
-  return QFileInfo(file_).absoluteDir().filePath(QStringLiteral("tick-%1.wav").arg(step, 2, 10, QChar(u'0')));
+// The sound thread's listener goes first, so nothing is posted to a Chime half gone.
+Chime::~Chime() { sound_.reset(); }
+
+void Chime::Play() {
+  // A server that has not answered is asked again only once the thread is free of it.
+  if (unanswered_ && !sound_->Idle()) return Fail(QStringLiteral("the sound server does not answer"));
+  awaited_ = ++plays_;
+  sound_->PlayChime(awaited_);
+  // Counted from the oldest play not yet answered, or chimes in quick succession would never time out.
+  if (!deadline_.isActive()) deadline_.start();
 }
 
+// Said when the tone is asked for, not at start: a learner who never asks needs no ticks.
 bool Chime::HasTicks() {
-  for (int step = 1; step <= tickCount; ++step)
-    if (!Unreadable(TickFile(step)).isEmpty()) return false;
-  return context_ || Open() == CA_SUCCESS;
+  if (!ticksProblem_.isEmpty() && !std::exchange(ticksComplained_, true))
+    std::fprintf(stderr, "mirelka: the closeness tone cannot sound: %s\n", ticksProblem_.toLocal8Bit().constData());
+  // Not ready when asked: the thread tries them again, for the next time.
+  if (!ticks_ && sound_->Idle()) sound_->RetryTicks();
+  return ticks_ && !unanswered_;
 }
 
 void Chime::Tick(int step) {
-  if (step < 1 || step > tickCount) return;
-  const QString tick = TickFile(step);
-  if (Unreadable(tick).isEmpty()) Start(tickId, TickEventId(step), tick.toLocal8Bit());
+  if (ticks_ && !(unanswered_ && !sound_->Idle())) sound_->PlayTick(step);
 }
 
-void Chime::Close() {
-  if (context_) ca_context_destroy(context_);
-  context_ = nullptr;
+void Chime::Beep() {
+  if (platformBeeps_) return QApplication::beep();
+  // A server that has not answered is not asked for the bell either.
+  if (!unanswered_ || sound_->Idle()) sound_->PlayBell();
+}
+
+void Chime::Answered(const SoundReport& report) {
+  if (report.kind == SoundReport::Kind::Bell) {
+    if (bellComplaint_.isEmpty()) return;
+    bellDeadline_.stop();
+    Complain(std::exchange(bellComplaint_, {}),
+             report.problem.empty() && !report.late
+                 ? QStringLiteral("the sound theme's bell stands in for it")
+                 : QStringLiteral("nothing stands in for it: the platform has no beep, and the sound theme's bell "
+                                  "cannot sound: %1")
+                       .arg(QString::fromStdString(report.problem)));
+    return;
+  }
+  if (report.kind == SoundReport::Kind::Ticks) {
+    ticks_ = report.ticks;
+    ticksProblem_ = QString::fromStdString(report.problem);
+    return;
+  }
+  chimeSeconds_ = report.chimeSeconds;
+  if (report.serial == 0) return;
+  unanswered_ = false;
+  if (report.serial != awaited_) {
+    if (awaited_ != 0) deadline_.start();
+    return;
+  }
+  awaited_ = 0;
+  deadline_.stop();
+  // A late answer has had its beep already.
+  if (!report.late && !report.problem.empty()) Fail(QString::fromStdString(report.problem));
+}
+
+void Chime::Unanswered() {
+  if (awaited_ == 0) return;
+  awaited_ = 0;
+  unanswered_ = true;
+  Fail(QStringLiteral("the sound server does not answer within %1 ms").arg(SoundThread::answerDeadline.count()));
 }
 
 void Chime::Fail(const QString& why) {
-  QApplication::beep();
-  if (complained_) return;
-  complained_ = true;
-  std::fprintf(stderr, "mirelka: the chime %s cannot sound: %s; the system beep stands in for it\n",
-               fileName_.constData(), why.toLocal8Bit().constData());
+  const bool first = !std::exchange(complained_, true);
+  if (platformBeeps_) {
+    Beep();
+    if (first) Complain(why, QStringLiteral("the system beep stands in for it"));
+    return;
+  }
+  if (unanswered_ && !sound_->Idle()) {
+    if (first)
+      Complain(why, QStringLiteral("nothing stands in for it: the platform has no beep, and the sound theme's bell "
+                                   "needs the same sound server"));
+    return;
+  }
+  Beep();
+  if (!first) return;
+  bellComplaint_ = why;
+  bellDeadline_.start();
 }
 
-void Chime::Play() {
-  if (const QString why = Unreadable(file_); !why.isEmpty()) return Fail(why);
-  if (const int error = Start(playId, eventId, fileName_); error != CA_SUCCESS)
-    Fail(context_ ? Reason(error) : QStringLiteral("no sound server or audio device answers; ") + Reason(error));
+void Chime::BellUnanswered() {
+  if (bellComplaint_.isEmpty()) return;
+  Complain(std::exchange(bellComplaint_, {}),
+           QStringLiteral("nothing stands in for it: the platform has no beep, and the sound server does not answer "
+                          "for the sound theme's bell"));
 }
 
-// A lost connection is made anew once: the server may have gone, or gone and
-// come back, since the context was made.
-int Chime::Start(std::uint32_t id, const QByteArray& event, const QByteArray& file) {
-  const auto start = [&] {
-    ca_context_cancel(context_, id);
-    // Without the cache control the library streams the file anew for every play.
-    return ca_context_play(context_, id, CA_PROP_EVENT_ID, event.constData(), CA_PROP_MEDIA_FILENAME,
-                           file.constData(), CA_PROP_CANBERRA_CACHE_CONTROL, "permanent", nullptr);
-  };
-  const int error = context_ ? start() : CA_ERROR_STATE;
-  if (!LostConnection(error)) return error;
-  Close();
-  if (const int opened = Open(); opened != CA_SUCCESS) return opened;
-  return start();
+void Chime::Complain(const QString& why, const QString& standIn) const {
+  std::fprintf(stderr, "mirelka: the chime %s cannot sound: %s; %s\n", file_.toLocal8Bit().constData(),
+               why.toLocal8Bit().constData(), standIn.toLocal8Bit().constData());
 }
 
 }  // namespace mirelka

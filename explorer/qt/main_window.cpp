@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QStyle>
 #include <algorithm>
+#include <cmath>
 
 #include "explorer/form.h"
 #include "explorer/qt/chime.h"
@@ -92,7 +93,7 @@ std::string MainWindow::AskText(Text title, Text message) {
   return entry;
 }
 
-void MainWindow::Beep() { QApplication::beep(); }
+void MainWindow::Beep() { chime_->Beep(); }
 
 void MainWindow::ShowNotice(Text title, Text message, std::string_view detail) {
   QMessageBox notice(QMessageBox::Warning, mirelka::Translated(title),
@@ -115,6 +116,10 @@ void MainWindow::DescribeReadouts(const ReadoutSpeech& speech) { screenReader_->
 bool MainWindow::ToneAvailable() { return chime_->HasTicks(); }
 
 void MainWindow::PlayTick(int step) { chime_->Tick(step); }
+
+std::chrono::milliseconds MainWindow::ChimeLength() {
+  return std::chrono::milliseconds(std::lround(chime_->ChimeSeconds() * 1000));
+}
 
 void MainWindow::ShowProbe(bool shown, int x, int y) { form_->graph().ShowProbe(shown, QPoint(x, y)); }
 

@@ -39,6 +39,7 @@ class MainWindow final : public QWidget, public ExplorerWindow, public ExplorerA
   void DescribeReadouts(const ReadoutSpeech& speech) override;
   bool ToneAvailable() override;
   void PlayTick(int step) override;
+  std::chrono::milliseconds ChimeLength() override;
   void ShowProbe(bool shown, int x, int y) override;
   void ShowHelp(Text title, Text message) override;
 

@@ -18,6 +18,7 @@ class RecordingAids final : public ExplorerAids {
   void DescribeReadouts(const ReadoutSpeech& speech) override { described = speech; }
   bool ToneAvailable() override { return toneAvailable; }
   void PlayTick(int step) override { ticks.push_back(step); }
+  std::chrono::milliseconds ChimeLength() override { return chimeLength; }
   void ShowProbe(bool shown, int x, int y) override {
     probeShown = shown;
     probeX = x;
@@ -32,6 +33,7 @@ class RecordingAids final : public ExplorerAids {
   ReadoutSpeech described;
   bool toneAvailable = true;
   std::vector<int> ticks;
+  std::chrono::milliseconds chimeLength{0};
   bool probeShown = false;
   int probeX = -1, probeY = -1;
 };

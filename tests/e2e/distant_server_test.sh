@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# A sound server 20 ms away each way, as over a classroom's network: ticks
+# posted far faster than they can be played leave no backlog. The thread
+# that posts them never waits, the chime asked for after them sounds at once,
+# and no tick follows it.
+set -euo pipefail
+probe=$1
+wav=$2
+data=$(dirname "$wav")
+source "$(dirname "$0")/session.sh"
+start_pulse
+export QT_QPA_PLATFORM=offscreen
+port=$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
+pactl load-module module-native-protocol-tcp auth-anonymous=1 listen=127.0.0.1 port="$port" >/dev/null
+coproc proxy { exec python3 "$(dirname "$0")/delay_proxy.py" "$port" 20; }
+session_pids+=("$proxy_PID")
+read -r -u "${proxy[0]}" proxy_port || fail "the proxy did not start"
+
+mkfifo "$session_dir/commands"
+PULSE_SERVER=tcp:127.0.0.1:$proxy_port CANBERRA_DRIVER=pulse "$probe" "$wav" <"$session_dir/commands" \
+  >"$session_dir/probe.out" 2>"$session_dir/probe.log" &
+probe_pid=$!
+session_pids+=("$probe_pid")
+exec 4>"$session_dir/commands"
+# The answers come in order, one a line; waits up to $1 s for line $2.
+answer() {
+  has_line() { [[ $(wc -l <"$session_dir/probe.out") -ge $1 ]]; }
+  wait_for "$1" has_line "$2" || fail "the probe did not answer within $1 s: $(cat "$session_dir/probe.out")"
+  sed -n "$2p" "$session_dir/probe.out"
+}
+ready() { echo ticks >&4; sleep 0.5; [[ $(tail -n 1 "$session_dir/probe.out") == "ticks yes" ]]; }
+wait_for 10 ready || fail "the ticks were not ready through the distant server"
+lines=$(wc -l <"$session_dir/probe.out")
+
+echo "1,500 ticks in 3 s, then a chime"
+# A listener keeps the null sink playing in small blocks, so that a sound's
+# input goes when the sound ends rather than at the end of a 2-s block.
+start_recording "$session_dir/heard.raw"
+echo stall >&4
+answer 2 $((lines + 1)) >/dev/null
+for round in $(seq 15); do
+  for step in $(seq 100); do echo "tick $((step % 12 + 1))"; done >&4
+  sleep 0.2
+done
+echo >&4
+echo stall >&4
+said=$(answer 1 $((lines + 2)))
+echo "  the probe's thread, longest unanswered and longest post: $said (ms)"
+read -r _ stall _ post <<<"$said"
+awk -v s="$stall" -v p="$post" 'BEGIN { exit !(s < 50 && p < 5) }' || fail "the probe's thread waited: $said"
+sleep 0.3
+pactl list sink-inputs >"$session_dir/inputs"
+grep -q "mirelka-chime" "$session_dir/inputs" || fail "the chime did not sound at once after the ticks"
+sleep 1
+pactl list sink-inputs >"$session_dir/inputs"
+grep -q "mirelka-tick" "$session_dir/inputs" && fail "ticks were still playing a second after the last was posted"
+stop_recording
+[[ $(onsets_of "$session_dir/heard.raw") -ge 1 ]] || fail "nothing was heard"
+exec 4>&-
+wait "$probe_pid" || fail "the probe ended with status $?"
+if grep -q . "$session_dir/probe.log"; then cat "$session_dir/probe.log" >&2; fail "the probe complained"; fi
+echo "no backlog"
