@@ -23,6 +23,10 @@ Language DesktopLanguage(std::string_view locale, const std::vector<std::string>
   // No locale set at all is the C locale too, whatever LANGUAGE lists, as gettext has it.
   if (const std::string primary = Primary(locale); primary.empty() || primary == "c" || primary == "posix")
     return Language::Japanese;
+  return PreferredLanguage(uiLanguages);
+}
+
+Language PreferredLanguage(const std::vector<std::string>& uiLanguages) {
   for (const std::string& name : uiLanguages) {
     const std::string primary = Primary(name);
     if (primary == "en") return Language::English;

@@ -20,4 +20,7 @@ std::optional<Language> LanguageNamed(std::string_view name);
 // LANG gives it, the first that is set.
 Language DesktopLanguage(std::string_view locale, const std::vector<std::string>& uiLanguages);
 
+// English where English comes before Japanese among `uiLanguages`, as a browser lists them; Japanese otherwise.
+Language PreferredLanguage(const std::vector<std::string>& uiLanguages);
+
 }  // namespace mirelka

@@ -41,7 +41,7 @@ val CurveForPage(int index) {
   const auto [left, right] = EquationSides(index);
   val out = val::object();
   out.set("caption", std::string(entry.caption));
-  out.set("spoken", std::string(entry.spoken));
+  out.set("spoken", std::string(entry.spoken.original));
   out.set("leftSide", std::string(left));
   out.set("rightSide", std::string(right));
   out.set("polar", entry.kind == CurveKind::Polar);
@@ -57,7 +57,7 @@ std::string PageLanguage(const std::string& asked, val browserLanguages) {
     std::vector<std::string> names;
     const auto count = browserLanguages["length"].as<unsigned>();
     for (unsigned i = 0; i < count; ++i) names.push_back(browserLanguages[i].as<std::string>());
-    language = DesktopLanguage({}, names);
+    language = PreferredLanguage(names);
   }
   return *language == Language::English ? "en" : "ja";
 }

@@ -7,10 +7,10 @@ import { fileURLToPath } from 'node:url';
 import { OpenPage } from './page.mjs';
 
 // The main window's English texts, read straight from the desktop's translation file.
-function MainWindowEnglish() {
+function FormEnglish() {
   const ts = fs.readFileSync(path.join(path.dirname(fileURLToPath(import.meta.url)), '..', '..', 'resources',
     'translations', 'mirelka_en.ts'), 'utf8');
-  const context = ts.split('<context>').find((c) => c.includes('<name>MainWindow</name>'));
+  const context = ts.split('<context>').find((c) => c.includes('<name>Form</name>'));
   return Object.fromEntries([...context.matchAll(/<source>(.*?)<\/source>\s*<translation>(.*?)<\/translation>/g)]
     .map((m) => [m[1], m[2]]));
 }
@@ -39,7 +39,7 @@ for (const c of cases) {
 
     test(`speaks ${c.english ? 'English' : 'Japanese'}`, async ({ page }) => {
       await OpenPage(page, c.url);
-      const english = MainWindowEnglish();
+      const english = FormEnglish();
       expect(await Shown(page)).toEqual(c.english
         ? { lang: 'en', legends: legends.map((t) => english[t]), graph: english['グラフ'] }
         : { lang: 'ja', legends, graph: 'グラフ' });
