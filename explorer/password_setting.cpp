@@ -61,6 +61,11 @@ std::string DigestFault(std::string_view digest) {
   const auto dollar = rest.find('$');
   if (dollar == std::string_view::npos || !IsBase64(rest.substr(0, dollar)) || !IsBase64(rest.substr(dollar + 1)))
     return notADigest;
+  // What the pattern lets through but libsodium cannot decode (another version,
+  // leading zeros, too small a memory, salt or hash) would refuse every entry in silence.
+  if (!SodiumReady() || crypto_pwhash_str_needs_rehash(std::string(digest).c_str(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
+                                                       crypto_pwhash_MEMLIMIT_INTERACTIVE) < 0)
+    return notADigest;
   if (memory > largestMemoryKib || passes == 0 || passes > largestMemoryPasses / std::max<std::uint64_t>(memory, 1) ||
       lanes != 1)
     return "asks for more than a check may cost (at most 256 MiB and 3 passes over it)";

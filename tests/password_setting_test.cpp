@@ -129,6 +129,24 @@ INSTANTIATE_TEST_SUITE_P(
                    "showGraphPassword = $argon2id$v=19$m=262144,t=4,p=1$KPdO8VswoEbyxTjF/esvgw$xq+mpq9lxBcapWShGxaN+0UP5a"
                    "Z8zpLPMCVsInG+jPw\n",
                    "more than a check may cost"},
+        // Well formed to the eye, but no digest libsodium could have made.
+        BrokenCase{"old_version",
+                   "showGraphPassword = $argon2id$v=16$m=65536,t=2,p=1$KPdO8VswoEbyxTjF/esvgw$xq+mpq9lxBcapWShGxaN+0UP5a"
+                   "Z8zpLPMCVsInG+jPw\n",
+                   "not an Argon2id digest"},
+        BrokenCase{"one_kib",
+                   "showGraphPassword = $argon2id$v=19$m=1,t=2,p=1$KPdO8VswoEbyxTjF/esvgw$xq+mpq9lxBcapWShGxaN+0UP5aZ8zpL"
+                   "PMCVsInG+jPw\n",
+                   "not an Argon2id digest"},
+        BrokenCase{"leading_zero",
+                   "showGraphPassword = $argon2id$v=19$m=065536,t=2,p=1$KPdO8VswoEbyxTjF/esvgw$xq+mpq9lxBcapWShGxaN+0UP"
+                   "5aZ8zpLPMCVsInG+jPw\n",
+                   "not an Argon2id digest"},
+        BrokenCase{"short_hash", "showGraphPassword = $argon2id$v=19$m=65536,t=2,p=1$KPdO8VswoEbyxTjF/esvgw$xq+m\n",
+                   "not an Argon2id digest"},
+        BrokenCase{"short_salt",
+                   "showGraphPassword = $argon2id$v=19$m=65536,t=2,p=1$KP$xq+mpq9lxBcapWShGxaN+0UP5aZ8zpLPMCVsInG+jPw\n",
+                   "not an Argon2id digest"},
         BrokenCase{"huge_number",
                    "showGraphPassword = $argon2id$v=19$m=99999999999999999999999,t=1,p=1$KPdO8VswoEbyxTjF/esvgw$xq+mpq9l"
                    "xBcapWShGxaN+0UP5aZ8zpLPMCVsInG+jPw\n",
