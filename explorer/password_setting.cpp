@@ -1,6 +1,7 @@
 #include "explorer/password_setting.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sodium.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -73,6 +74,23 @@ std::string DigestFault(std::string_view digest) {
 }
 
 std::string Reason(int error) { return std::strerror(error); }
+
+// Held from the partial file's creation until it is renamed or removed: a
+// signal that ends the program comes only once nothing of it is left behind.
+class SignalsHeld {
+ public:
+  SignalsHeld() {
+    sigset_t all;
+    sigfillset(&all);
+    pthread_sigmask(SIG_BLOCK, &all, &before_);
+  }
+  ~SignalsHeld() { pthread_sigmask(SIG_SETMASK, &before_, nullptr); }
+  SignalsHeld(const SignalsHeld&) = delete;
+  SignalsHeld& operator=(const SignalsHeld&) = delete;
+
+ private:
+  sigset_t before_{};
+};
 
 std::string_view Trim(std::string_view text) {
   const auto first = text.find_first_not_of(" \t\r");
@@ -203,6 +221,7 @@ bool WritePasswordDigest(const std::filesystem::path& file, std::string_view pas
   hidden.insert(0, 1, '.');
   hidden.append(".XXXXXX");
   std::string partial = (folder / hidden).string();
+  const SignalsHeld held;
   const int fd = ::mkostemp(partial.data(), O_CLOEXEC);
   if (fd < 0) {
     why = folder.string() + ": cannot write a new file there: " + Reason(errno);
