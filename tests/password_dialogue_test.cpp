@@ -187,12 +187,31 @@ class TerminalDialogueTest : public PasswordDialogueTest {
     }
     return false;
   }
+  // Asleep after its prompt, the child is waiting for what is typed: a signal
+  // sent before it reads would be noted and acted on only after the next line.
+  bool Waits() {
+    for (int i = 0; i < 1000; ++i) {
+      std::ifstream stat("/proc/" + std::to_string(child) + "/stat");
+      const std::string line((std::istreambuf_iterator<char>(stat)), {});
+      const auto end = line.rfind(") ");
+      if (end == std::string::npos) return true;  // no /proc to look in: go by the prompt alone
+      if (line[end + 2] == 'S') return true;
+      usleep(10000);
+    }
+    return false;
+  }
   void Type(std::string_view text) { ASSERT_EQ(write(terminal, text.data(), text.size()), ssize_t(text.size())); }
-  // What the dialogue shows until it ends, and how it ended.
+  // What the dialogue shows until it ends, and how it ended; -1 when it has
+  // not ended within 10 s, and is ended then.
   int Finish() {
     Shows("the terminal closes first");
     int status = 0;
-    waitpid(child, &status, 0);
+    for (int i = 0; i < 1000 && waitpid(child, &status, WNOHANG) == 0; ++i) usleep(10000);
+    if (waitpid(child, &status, WNOHANG) == 0) {
+      kill(child, SIGKILL);
+      waitpid(child, nullptr, 0);
+      status = -1;
+    }
     child = -1;
     return status;
   }
@@ -211,9 +230,10 @@ TEST_F(TerminalDialogueTest, GivesTheTerminalItsEchoBackWhenEndedBySignal) {
   for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGUSR1, SIGUSR2, SIGALRM, SIGPIPE, SIGXCPU, SIGVTALRM,
                            SIGPROF}) {
     START_OR_SKIP(Setting());
-    ASSERT_TRUE(Shows("New show-graph password: ") && EchoIs(false)) << "signal " << signal << ": " << shown;
+    ASSERT_TRUE(Shows("New show-graph password: ") && EchoIs(false) && Waits()) << "signal " << signal << ": " << shown;
     kill(child, signal);
     const int status = Finish();
+    ASSERT_NE(status, -1) << "signal " << signal << " did not end the dialogue";
     termios mode{};
     tcgetattr(terminal, &mode);
     EXPECT_TRUE(mode.c_lflag & ECHO) << "echo stays off after signal " << signal;
