@@ -55,17 +55,32 @@ std::optional<Segment> ClipSegment(Segment segment, double width, double height)
       edge1 = i;
     }
   }
-  if (!(t0 <= t1)) return std::nullopt;
   const auto at = [&](double t, int onEdge, double& x, double& y) {
     x = segment.x1 + t * dx;
     y = segment.y1 + t * dy;
     if (onEdge >= 0) (onEdge < 2 ? x : y) = edge[onEdge];
-    x = std::clamp(x, 0.0, width);
-    y = std::clamp(y, 0.0, height);
   };
   Segment clipped;
   at(t0, edge0, clipped.x1, clipped.y1);
   at(t1, edge1, clipped.x2, clipped.y2);
+  // A segment that only touches the area, at a corner or an edge, has t0 = t1
+  // but for rounding, which x87's excess precision tips either way. Ends that
+  // meet within a billionth of a pixel are that one point, on every machine
+  // alike, each coordinate taken from an end on an edge of its axis: a corner
+  // is the corner exactly, never the pixel beside it.
+  constexpr double touching = 1e-9;
+  const bool onePoint =
+      std::abs(clipped.x2 - clipped.x1) <= touching && std::abs(clipped.y2 - clipped.y1) <= touching;
+  if (!(t0 <= t1) && !onePoint) return std::nullopt;
+  if (onePoint) {
+    const double x = edge1 == 0 || edge1 == 1 ? clipped.x2 : clipped.x1;
+    const double y = edge1 == 2 || edge1 == 3 ? clipped.y2 : clipped.y1;
+    clipped = {x, y, x, y};
+  }
+  clipped.x1 = std::clamp(clipped.x1, 0.0, width);
+  clipped.y1 = std::clamp(clipped.y1, 0.0, height);
+  clipped.x2 = std::clamp(clipped.x2, 0.0, width);
+  clipped.y2 = std::clamp(clipped.y2, 0.0, height);
   return clipped;
 }
 
