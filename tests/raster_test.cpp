@@ -161,6 +161,11 @@ TEST(DrawPoint, TakesThePixelUnderThePointAndDamagesItWithItsMargin) {
       {3.9, 2.1, std::pair{3, 2}},
       {0, 0, std::pair{0, 0}},
       {11.999, 8.999, std::pair{11, 8}},
+      // An integer but for rounding is that integer, on every machine.
+      {3 - 1e-12, 2 - 1e-12, std::pair{3, 2}},
+      {-1e-12, 0, std::pair{0, 0}},
+      {3 - 1e-6, 2, std::pair{2, 2}},
+      {12 - 1e-12, 1, std::nullopt},
       {-0.5, 1, std::nullopt},  // would truncate to column 0
       {1, -0.1, std::nullopt},
       {12, 1, std::nullopt},
