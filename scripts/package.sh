@@ -60,6 +60,8 @@ if [[ -n $arch ]]; then
     --customize-hook='mkdir "$1/out" && cp "$1"/build/*.deb "$1"/build/*.changes "$1"/build/*.buildinfo "$1/out"/' \
     --customize-hook="sync-out /out $out" \
     bookworm /dev/null "${MIRELKA_MIRROR:-http://deb.debian.org/debian}"
+  echo "lintian, on the $arch binary package:"
+  lintian --pedantic --display-info --fail-on error,warning "$out"/*.changes
   echo "The $arch package is in ${out#"$PWD/"}/:"
   ls "$out"/*.deb
   exit 0
