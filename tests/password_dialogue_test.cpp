@@ -265,10 +265,18 @@ TEST_F(TerminalDialogueTest, HidesWhatIsTypedAndSaysWhenLearnersCannotReachTheFo
 // Ctrl+Z at the prompt, then fg, as from a shell: echo is back while the
 // dialogue is stopped, and off again when it asks anew.
 TEST_F(TerminalDialogueTest, AsksAgainWithoutEchoWhenSuspendedAndResumed) {
-  int stopped[2];
-  int resume[2];
-  ASSERT_EQ(pipe(stopped), 0);
-  ASSERT_EQ(pipe(resume), 0);
+  // The shell says "stopped" on one pipe and is told "resume" on the other.
+  struct Pipes {
+    int stopped[2] = {-1, -1};
+    int resume[2] = {-1, -1};
+    ~Pipes() {
+      for (const int end : {stopped[0], stopped[1], resume[0], resume[1]})
+        if (end >= 0) close(end);
+    }
+  } pipes;
+  const auto& [stopped, resume] = pipes;
+  ASSERT_EQ(pipe(pipes.stopped), 0);
+  ASSERT_EQ(pipe(pipes.resume), 0);
   child = forkpty(&terminal, nullptr, nullptr, nullptr);
   if (child < 0) GTEST_SKIP() << "no pseudo-terminal to be had: " << std::strerror(errno);
   if (child == 0) {
@@ -308,7 +316,6 @@ TEST_F(TerminalDialogueTest, AsksAgainWithoutEchoWhenSuspendedAndResumed) {
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status << shown;
   EXPECT_EQ(shown.find("6.28"), std::string::npos) << "echoed: " << shown;
   EXPECT_TRUE(Check("6.28"));
-  for (const int end : {stopped[0], stopped[1], resume[0], resume[1]}) close(end);
 }
 
 }  // namespace
