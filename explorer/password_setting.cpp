@@ -1,6 +1,7 @@
 #include "explorer/password_setting.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sodium.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -25,6 +26,23 @@ bool SodiumReady() {
 }
 
 std::string Reason(int error) { return std::strerror(error); }
+
+// Held from the partial file's creation until it is renamed or removed: a
+// signal that ends the program comes only once nothing of it is left behind.
+class SignalsHeld {
+ public:
+  SignalsHeld() {
+    sigset_t all;
+    sigfillset(&all);
+    pthread_sigmask(SIG_BLOCK, &all, &before_);
+  }
+  ~SignalsHeld() { pthread_sigmask(SIG_SETMASK, &before_, nullptr); }
+  SignalsHeld(const SignalsHeld&) = delete;
+  SignalsHeld& operator=(const SignalsHeld&) = delete;
+
+ private:
+  sigset_t before_{};
+};
 
 }  // namespace
 
@@ -71,6 +89,13 @@ std::optional<std::string> ReadPasswordDigest(const std::filesystem::path& file,
     return std::nullopt;
   }
   std::optional<std::string> digest = ParsePasswordSettings(contents, why);
+  // What the pattern lets through but libsodium cannot decode (another version,
+  // leading zeros, too small a memory, salt or hash) would refuse every entry in silence.
+  if (digest && (!SodiumReady() || crypto_pwhash_str_needs_rehash(digest->c_str(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
+                                                                   crypto_pwhash_MEMLIMIT_INTERACTIVE) < 0)) {
+    why = std::string(passwordKey) + " is not an Argon2id digest";
+    digest.reset();
+  }
   if (!digest) why = file.string() + ": " + why;
   return digest;
 }
@@ -135,6 +160,7 @@ bool WritePasswordDigest(const std::filesystem::path& file, std::string_view pas
   hidden.insert(0, 1, '.');
   hidden.append(".XXXXXX");
   std::string partial = (folder / hidden).string();
+  const SignalsHeld held;
   const int fd = ::mkostemp(partial.data(), O_CLOEXEC);
   if (fd < 0) {
     why = folder.string() + ": cannot write a new file there: " + Reason(errno);

@@ -28,6 +28,14 @@ PixelRect Damage(double left, double top, double right, double bottom) {
           static_cast<int>(std::ceil(right)) + 1, static_cast<int>(std::ceil(bottom)) + 1};
 }
 
+// A coordinate this close to an integer is taken to be that integer: it is
+// one but for rounding, which x87's excess precision does otherwise than SSE,
+// and it must fall in the same pixel on every machine.
+constexpr double touching = 1e-9;
+
+// The logical pixel a coordinate lies in; see `touching`.
+int PixelOf(double coordinate) { return static_cast<int>(std::floor(coordinate + touching)); }
+
 }  // namespace
 
 // Liang–Barsky. NaN fails every comparison and so is cut away. An end cut at
@@ -55,17 +63,36 @@ std::optional<Segment> ClipSegment(Segment segment, double width, double height)
       edge1 = i;
     }
   }
-  if (!(t0 <= t1)) return std::nullopt;
   const auto at = [&](double t, int onEdge, double& x, double& y) {
     x = segment.x1 + t * dx;
     y = segment.y1 + t * dy;
     if (onEdge >= 0) (onEdge < 2 ? x : y) = edge[onEdge];
-    x = std::clamp(x, 0.0, width);
-    y = std::clamp(y, 0.0, height);
   };
   Segment clipped;
   at(t0, edge0, clipped.x1, clipped.y1);
   at(t1, edge1, clipped.x2, clipped.y2);
+  // An end next to an edge, such as one that came in through a corner, is on it.
+  for (const auto& [value, extent] : {std::pair{&clipped.x1, width}, std::pair{&clipped.y1, height},
+                                     std::pair{&clipped.x2, width}, std::pair{&clipped.y2, height}})
+    for (const double onEdge : {0.0, extent})
+      if (std::abs(*value - onEdge) <= touching) *value = onEdge;
+  // A segment that only touches the area, at a corner or an edge, has t0 = t1
+  // but for rounding, which x87's excess precision tips either way. Ends that
+  // meet within `touching` are that one point, on every machine alike, each
+  // coordinate taken from an end on an edge of its axis: a corner is the
+  // corner exactly, never the pixel beside it.
+  const bool onePoint =
+      std::abs(clipped.x2 - clipped.x1) <= touching && std::abs(clipped.y2 - clipped.y1) <= touching;
+  if (!(t0 <= t1) && !onePoint) return std::nullopt;
+  if (onePoint) {
+    const double x = edge1 == 0 || edge1 == 1 ? clipped.x2 : clipped.x1;
+    const double y = edge1 == 2 || edge1 == 3 ? clipped.y2 : clipped.y1;
+    clipped = {x, y, x, y};
+  }
+  clipped.x1 = std::clamp(clipped.x1, 0.0, width);
+  clipped.y1 = std::clamp(clipped.y1, 0.0, height);
+  clipped.x2 = std::clamp(clipped.x2, 0.0, width);
+  clipped.y2 = std::clamp(clipped.y2, 0.0, height);
   return clipped;
 }
 
@@ -81,6 +108,8 @@ void PutLogicalPixel(const PixelBuffer& buffer, int column, int row, std::uint32
 }
 
 PixelRect DrawPoint(const PixelBuffer& buffer, double x, double y, std::uint32_t colour) {
+  x += touching;
+  y += touching;
   if (!(x >= 0 && x < buffer.logicalWidth && y >= 0 && y < buffer.logicalHeight)) return {};
   const auto column = static_cast<int>(x), row = static_cast<int>(y);
   PutLogicalPixel(buffer, column, row, colour);
@@ -93,8 +122,8 @@ PixelRect DrawLine(const PixelBuffer& buffer, Segment segment, std::uint32_t col
   const std::optional<Segment> clipped = ClipSegment(segment, buffer.logicalWidth, buffer.logicalHeight);
   if (!clipped) return {};
   const Segment& s = *clipped;
-  int cx = static_cast<int>(s.x1), cy = static_cast<int>(s.y1);
-  const int ex = static_cast<int>(s.x2), ey = static_cast<int>(s.y2);
+  int cx = PixelOf(s.x1), cy = PixelOf(s.y1);
+  const int ex = PixelOf(s.x2), ey = PixelOf(s.y2);
   const int dx = std::abs(ex - cx), dy = -std::abs(ey - cy);
   const int sx = cx < ex ? 1 : -1, sy = cy < ey ? 1 : -1;
   int error = dx + dy;

@@ -11,7 +11,7 @@ set -euo pipefail
 packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-qpa-plugins qt6-translations-l10n qt6-svg-dev qt6-l10n-tools qt6-tools-dev
-  libsodium-dev libcanberra-dev libcanberra-pulse
+  libsodium-dev libbsd-dev libcanberra-dev libcanberra-pulse
   fonts-ipafont-gothic
 )
 # Testing, measuring and packaging it.

@@ -1,8 +1,20 @@
 #!/usr/bin/env bash
-# Builds the Debian package from a copy of the tree, runs its tests and checks
-# it with lintian; the package and its .changes end up in build/package/.
+# Builds the Debian source and binary packages from a copy of the tree, runs
+# the package's tests and checks both with lintian; they end up in build/package/.
+# With --arch ARCH (such as i386) it builds and tests the binary package instead
+# in a fresh bookworm chroot of that architecture, as a buildd would: only the
+# build dependencies, a user who is not root, no network; the result ends up in
+# build/package-ARCH/. That needs root, mmdebstrap and arch-test, and takes minutes.
+# Usage: scripts/package.sh [--arch ARCH]
 set -euo pipefail
 cd "$(dirname "$0")/.."
+arch=
+if [[ ${1:-} == --arch ]]; then
+  arch=${2:?"--arch needs an architecture, such as i386"}
+elif [[ $# -gt 0 ]]; then
+  echo "usage: scripts/package.sh [--arch ARCH]" >&2
+  exit 2
+fi
 # Packaging needs the tools and, for the package's own test run, the tests' packages.
 ./scripts/deps.sh --test
 
@@ -24,11 +36,42 @@ else
     tar -xf - -C "$source_dir"
 fi
 
-(cd "$source_dir" && dpkg-buildpackage --no-sign -b -jauto)
+if [[ -n $arch ]]; then
+  out=$PWD/build/package-$arch
+  if [[ $(id -u) -ne 0 ]]; then
+    echo "A chroot build needs root." >&2
+    exit 1
+  fi
+  for tool in mmdebstrap arch-test; do
+    command -v "$tool" >/dev/null || { echo "A chroot build needs $tool (apt-get install $tool)." >&2; exit 1; }
+  done
+  rm -rf "$out"
+  mkdir -p "$out"
+  # The chroot is made afresh each time and removed afterwards; the build runs
+  # in a network namespace of its own, with only loopback.
+  TMPDIR=$work mmdebstrap --variant=buildd --arch="$arch" --format=null \
+    --customize-hook='mkdir "$1/build"' \
+    --customize-hook="copy-in $source_dir /build" \
+    --customize-hook="chroot \"\$1\" apt-get build-dep -y --no-install-recommends /build/mirelka-$version" \
+    --customize-hook='chroot "$1" useradd --create-home builder' \
+    --customize-hook='chroot "$1" chown -R builder:builder /build' \
+    --customize-hook="unshare --net sh -c 'ip link set lo up && chroot --userspec=builder:builder \"\$1\" \
+      env -i HOME=/home/builder PATH=/usr/bin:/bin sh -c \"cd /build/mirelka-$version && dpkg-buildpackage --no-sign -b -jauto\"' -- \"\$1\"" \
+    --customize-hook='mkdir "$1/out" && cp "$1"/build/*.deb "$1"/build/*.changes "$1"/build/*.buildinfo "$1/out"/' \
+    --customize-hook="sync-out /out $out" \
+    bookworm /dev/null "${MIRELKA_MIRROR:-http://deb.debian.org/debian}"
+  echo "lintian, on the $arch binary package:"
+  lintian --pedantic --display-info --fail-on error,warning "$out"/*.changes
+  echo "The $arch package is in ${out#"$PWD/"}/:"
+  ls "$out"/*.deb
+  exit 0
+fi
+
+(cd "$source_dir" && dpkg-buildpackage --no-sign -jauto)
 
 rm -rf "$out"
 mkdir -p "$out"
-cp "$work"/*.deb "$work"/*.changes "$work"/*.buildinfo "$out"/
+cp "$work"/*.deb "$work"/*.dsc "$work"/*.tar.* "$work"/*.changes "$work"/*.buildinfo "$out"/
 changes=$(ls "$out"/*.changes)
 
 # The manual as shipped, read the strictest way there is.
@@ -36,8 +79,8 @@ mkdir "$work/unpacked"
 dpkg-deb -x "$out/mirelka_${version}_"*.deb "$work/unpacked"
 mandoc -Tlint -W warning "$work/unpacked/usr/share/man/man1/mirelka.1.gz"
 
-echo "lintian:"
-lintian --display-info --fail-on error,warning "$changes"
+echo "lintian, on the source and the binary package:"
+lintian --pedantic --display-info --fail-on error,warning "$changes"
 
 echo "The package is in ${out#"$PWD/"}/:"
 ls "$out"/*.deb

@@ -77,7 +77,9 @@ TEST(DrawFunctionGraph, PointsLieOnTheirCurves) {
   EXPECT_EQ(line.front().a, -3.5);
   EXPECT_NEAR(line.back().a, 3.5, 1e-9);
   const auto rose = Trace(12);
-  for (const Plot& p : rose) EXPECT_EQ(p.a, std::sin(p.b * 4 / 3));
+  // x87 keeps some steps in 80 bits, which moves the last bits: 1e-12 is that,
+  // and a billionth of a pixel.
+  for (const Plot& p : rose) EXPECT_NEAR(p.a, std::sin(p.b * 4 / 3), 1e-12);
 }
 
 TEST(DrawFunctionGraph, HyperbolaDrawsItsVerticesAndNoSquareRootOfANegative) {

@@ -1,10 +1,16 @@
 #include "explorer/password_setting.h"
 
+#include <dirent.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/time.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -129,6 +135,24 @@ INSTANTIATE_TEST_SUITE_P(
                    "showGraphPassword = $argon2id$v=19$m=262144,t=4,p=1$KPdO8VswoEbyxTjF/esvgw$xq+mpq9lxBcapWShGxaN+0UP5a"
                    "Z8zpLPMCVsInG+jPw\n",
                    "more than a check may cost"},
+        // Well formed to the eye, but no digest libsodium could have made.
+        BrokenCase{"old_version",
+                   "showGraphPassword = $argon2id$v=16$m=65536,t=2,p=1$KPdO8VswoEbyxTjF/esvgw$xq+mpq9lxBcapWShGxaN+0UP5a"
+                   "Z8zpLPMCVsInG+jPw\n",
+                   "not an Argon2id digest"},
+        BrokenCase{"one_kib",
+                   "showGraphPassword = $argon2id$v=19$m=1,t=2,p=1$KPdO8VswoEbyxTjF/esvgw$xq+mpq9lxBcapWShGxaN+0UP5aZ8zpL"
+                   "PMCVsInG+jPw\n",
+                   "not an Argon2id digest"},
+        BrokenCase{"leading_zero",
+                   "showGraphPassword = $argon2id$v=19$m=065536,t=2,p=1$KPdO8VswoEbyxTjF/esvgw$xq+mpq9lxBcapWShGxaN+0UP"
+                   "5aZ8zpLPMCVsInG+jPw\n",
+                   "not an Argon2id digest"},
+        BrokenCase{"short_hash", "showGraphPassword = $argon2id$v=19$m=65536,t=2,p=1$KPdO8VswoEbyxTjF/esvgw$xq+m\n",
+                   "not an Argon2id digest"},
+        BrokenCase{"short_salt",
+                   "showGraphPassword = $argon2id$v=19$m=65536,t=2,p=1$KP$xq+mpq9lxBcapWShGxaN+0UP5aZ8zpLPMCVsInG+jPw\n",
+                   "not an Argon2id digest"},
         BrokenCase{"huge_number",
                    "showGraphPassword = $argon2id$v=19$m=99999999999999999999999,t=1,p=1$KPdO8VswoEbyxTjF/esvgw$xq+mpq9l"
                    "xBcapWShGxaN+0UP5aZ8zpLPMCVsInG+jPw\n",
@@ -202,6 +226,46 @@ TEST_F(PasswordSettingTest, WritesANewFileReadableByAllWhateverTheUmaskAndReplac
   int files = 0;
   for ([[maybe_unused]] const auto& entry : fs::directory_iterator(dir / "etc")) ++files;
   EXPECT_EQ(files, 1) << "no partial file left beside the setting";
+}
+
+// Looked at by a signal handler that a fast timer runs all along the writing:
+// whether it ever found the partial file beside the setting.
+int watchedFolder = -1;
+std::atomic<int> handlerRuns = 0;
+std::atomic<bool> sawPartialFile = false;
+
+extern "C" void LookForAPartialFile(int) {
+  ++handlerRuns;
+  lseek(watchedFolder, 0, SEEK_SET);
+  alignas(dirent64) char entries[4096];
+  for (ssize_t n; (n = getdents64(watchedFolder, entries, sizeof entries)) > 0;)
+    for (ssize_t at = 0; at < n;) {
+      const auto* entry = reinterpret_cast<const dirent64*>(entries + at);
+      if (std::strncmp(entry->d_name, ".show-graph-password.", 21) == 0) sawPartialFile = true;
+      at += entry->d_reclen;
+    }
+}
+
+// A signal that comes while the new file is written waits until the partial
+// file is renamed or removed, so that one that ends the program leaves none.
+TEST_F(PasswordSettingTest, ASignalDuringTheWritingFindsNoPartialFile) {
+  watchedFolder = open((dir / "etc").c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  ASSERT_GE(watchedFolder, 0);
+  struct sigaction look {};
+  look.sa_handler = LookForAPartialFile;
+  look.sa_flags = SA_RESTART;
+  struct sigaction before {};
+  ASSERT_EQ(sigaction(SIGALRM, &look, &before), 0);
+  const itimerval often{{0, 100}, {0, 100}};
+  ASSERT_EQ(setitimer(ITIMER_REAL, &often, nullptr), 0);
+  for (int i = 0; i < 3; ++i) SetDigest(Admin(), "1.23");
+  const itimerval never{};
+  setitimer(ITIMER_REAL, &never, nullptr);
+  sigaction(SIGALRM, &before, nullptr);
+  close(watchedFolder);
+  EXPECT_GT(handlerRuns.load(), 100) << "the timer hardly ran, so this shows nothing";
+  EXPECT_FALSE(sawPartialFile) << "a signal came while the partial file was there";
+  EXPECT_TRUE(Check("1.23"));
 }
 
 TEST_F(PasswordSettingTest, WritingIntoAMissingFolderSaysTheSystemsReason) {

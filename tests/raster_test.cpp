@@ -161,6 +161,11 @@ TEST(DrawPoint, TakesThePixelUnderThePointAndDamagesItWithItsMargin) {
       {3.9, 2.1, std::pair{3, 2}},
       {0, 0, std::pair{0, 0}},
       {11.999, 8.999, std::pair{11, 8}},
+      // An integer but for rounding is that integer, on every machine.
+      {3 - 1e-12, 2 - 1e-12, std::pair{3, 2}},
+      {-1e-12, 0, std::pair{0, 0}},
+      {3 - 1e-6, 2, std::pair{2, 2}},
+      {12 - 1e-12, 1, std::nullopt},
       {-0.5, 1, std::nullopt},  // would truncate to column 0
       {1, -0.1, std::nullopt},
       {12, 1, std::nullopt},
@@ -221,7 +226,14 @@ INSTANTIATE_TEST_SUITE_P(
         ClipCase{"single_point_outside", {-1, 3, -1, 3}, std::nullopt},
         ClipCase{"into_the_left_edge", {-2, 2, 2, 4}, Segment{0, 3, 2, 4}},
         ClipCase{"across_keeps_direction", {15, 4, -5, 4}, Segment{10, 4, 0, 4}},
+        // Touching only a corner or an edge keeps that one point, exactly.
         ClipCase{"across_a_corner", {-2, 6, 4, 12}, Segment{0, 8, 0, 8}},
+        ClipCase{"across_a_corner_backwards", {4, 12, -2, 6}, Segment{0, 8, 0, 8}},
+        ClipCase{"across_the_top_left_corner", {-2, 2, 2, -2}, Segment{0, 0, 0, 0}},
+        ClipCase{"across_the_top_right_corner", {8, -2, 12, 2}, Segment{10, 0, 10, 0}},
+        ClipCase{"across_the_bottom_right_corner", {13, 5, 7, 11}, Segment{10, 8, 10, 8}},
+        ClipCase{"missing_a_corner_by_a_hair", {-2, 6.0001, 4, 12.0001}, std::nullopt},
+        ClipCase{"ending_on_the_right_edge", {12, 4, 10, 4}, Segment{10, 4, 10, 4}},
         ClipCase{"diagonal_through_both", {-1, -1, 9, 9}, Segment{0, 0, 8, 8}},
         ClipCase{"from_far_outside_exact_on_the_edges", {-1e300, 4, 1e300, 4}, Segment{0, 4, 10, 4}},
         ClipCase{"from_the_largest_floats", {-big, 4, big, 4}, Segment{0, 4, 10, 4}},

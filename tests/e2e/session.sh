@@ -63,11 +63,14 @@ speaks() {
 }
 
 session_dir=$(mktemp -d "${TMPDIR:-/tmp}/mirelka-test.XXXXXX")
+# The servers' sockets go in a short private folder of its own: a socket's path
+# is at most 107 bytes, and one under a long TMPDIR would be refused.
+runtime_dir=$(mktemp -d /tmp/mirelka-run.XXXXXX)
 session_pids=()
 
 session_end() {
   local status=$? pid pids=("${session_pids[@]}")
-  if [[ -f $session_dir/runtime/pulse/pid ]]; then pids+=("$(cat "$session_dir/runtime/pulse/pid")"); fi
+  if [[ -f $runtime_dir/pulse/pid ]]; then pids+=("$(cat "$runtime_dir/pulse/pid")"); fi
   for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
   local i
   for i in $(seq 30); do
@@ -78,7 +81,7 @@ session_end() {
   done
   # What would not end when asked ends now.
   for pid in "${pids[@]}"; do kill -KILL "$pid" 2>/dev/null || true; done
-  rm -rf "$session_dir" 2>/dev/null || true
+  rm -rf "$session_dir" "$runtime_dir" 2>/dev/null || true
   exit "$status"
 }
 trap session_end EXIT
@@ -87,7 +90,7 @@ trap session_end EXIT
 # its monitor records what was played.
 start_pulse() {
   require_sound
-  export XDG_RUNTIME_DIR=$session_dir/runtime HOME=$session_dir/home
+  export XDG_RUNTIME_DIR=$runtime_dir HOME=$session_dir/home
   mkdir -p -m 700 "$XDG_RUNTIME_DIR" "$HOME"
   pulseaudio --daemonize=yes --exit-idle-time=-1 -n \
     --load="module-null-sink sink_name=test" --load=module-native-protocol-unix 2>"$session_dir/pulse.log"
