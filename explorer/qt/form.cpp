@@ -90,11 +90,13 @@ Form::Form(QWidget& window) {
         widget = graph_;
         break;
       case Kind::Frame: {
-        auto* frame = new QGroupBox(text, parent);
+        auto* frame = new QGroupBox(parent);
         frame->setGeometry(place);
         parents[control.slot] = frame;
-        if (control.slot != static_cast<int>(Parent::Frame1))
-          readoutFrames_[control.slot - static_cast<int>(Parent::Frame2)] = frame;
+        if (const int readout = control.slot - static_cast<int>(Parent::Frame2); readout >= 0) {
+          readoutFrames_[readout] = frame;
+          captions_[readout] = text;
+        }
         widget = frame;
         break;
       }
@@ -112,10 +114,7 @@ Form::Form(QWidget& window) {
         auto* label = new QLabel(text, parent);
         label->setGeometry(place);
         ApplyLook(label, control.style);
-        // A hint longer in translation grows into the free room on its left.
-        if (const int needed = label->fontMetrics().horizontalAdvance(text) + 1;
-            control.style == Style::Hint && needed > place.width())
-          label->setGeometry(place.adjusted(place.width() - needed, 0, 0, 0));
+        if (control.name == std::string_view("Label1")) hint_ = label;
         if (control.slot >= 0) labels_[control.slot] = label;
         widget = label;
         break;
@@ -142,8 +141,16 @@ Form::Form(QWidget& window) {
     widget->setObjectName(QString::fromLatin1(control.name));
   }
   curves_->button(0)->setChecked(true);
+}
+
+void Form::Finish() {
+  for (std::size_t i = 0; i < readoutFrames_.size(); ++i) readoutFrames_[i]->setTitle(captions_[i]);
   PlaceBelowCaptions();
   FitReadouts();
+  // A hint longer in translation grows into the free room on its left.
+  const QRect place = hint_->geometry();
+  if (const int needed = hint_->fontMetrics().horizontalAdvance(hint_->text()) + 1; needed > place.width())
+    hint_->setGeometry(place.adjusted(place.width() - needed, 0, 0, 0));
 }
 
 // The layout's frames draw their caption across the top line; this style

@@ -21,6 +21,11 @@ class Form {
  public:
   explicit Form(QWidget& window);
 
+  // What needs the fonts loaded: the frames' captions, the places below them,
+  // the fitted readouts and a grown hint. Loading the fonts takes about 20 ms,
+  // which need not keep the window from appearing.
+  void Finish();
+
   GraphBox& graph() const { return *graph_; }
   QLabel& label(TextLabel label) const { return *labels_[static_cast<int>(label)]; }
   // 直交座標, 極座標１, 極座標２ and 式の値.
@@ -41,6 +46,8 @@ class Form {
   GraphBox* graph_ = nullptr;
   std::array<QLabel*, labelCount> labels_{};
   std::array<QGroupBox*, 4> readoutFrames_{};
+  std::array<QString, 4> captions_;
+  QLabel* hint_ = nullptr;
   QButtonGroup* curves_ = nullptr;
   QAbstractButton* showGraph_ = nullptr;
   QAbstractButton* exit_ = nullptr;

@@ -8,7 +8,9 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QStyle>
+#include <QTimer>
 #include <algorithm>
+#include <utility>
 #include <cmath>
 
 #include "explorer/form.h"
@@ -132,6 +134,14 @@ void MainWindow::ShowHelp(Text title, Text message) {
   help.setPalette(palette());
   help.setEscapeButton(QMessageBox::Close);
   help.exec();
+}
+
+// The form is finished once the window is on its way to the screen, before
+// anything is painted: mapped some 20 ms sooner than with the fonts loaded first.
+void MainWindow::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (std::exchange(finished_, true)) return;
+  QTimer::singleShot(0, this, [this] { form_->Finish(); });
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -45,11 +45,13 @@ class MainWindow final : public QWidget, public ExplorerWindow, public ExplorerA
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   std::unique_ptr<Form> form_;
   std::unique_ptr<ScreenReader> screenReader_;
   Chime* chime_ = nullptr;
+  bool finished_ = false;
 };
 
 }  // namespace mirelka

@@ -52,6 +52,8 @@ class MainWindowTest : public ::testing::Test {
     });
     watchdog.start(2000);
     window.show();
+    // Captions and fitted fonts come with the first turn of the event loop.
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !window.findChild<QGroupBox*>("Frame2")->title().isEmpty(); }));
   }
   void Settle() { driver.Show(); }
 
@@ -766,6 +768,7 @@ TEST_P(EveryText, LiesWholeInsideItsControl) {
   fakes::WindowDriver driver;
   MainWindow& window = driver.window();
   window.show();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !window.findChild<QGroupBox*>("Frame2")->title().isEmpty(); }));
   window.SetLabelText(TextLabel::ToneState, window.Translated(toneOnSign));  // shown while the tone is on
   int checked = 0;
   for (QWidget* widget : window.findChildren<QWidget*>()) {
