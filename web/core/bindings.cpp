@@ -65,7 +65,8 @@ std::string PageLanguage(const std::string& asked, val browserLanguages) {
     std::vector<std::string> names;
     const auto count = browserLanguages["length"].as<unsigned>();
     for (unsigned i = 0; i < count; ++i) names.push_back(browserLanguages[i].as<std::string>());
-    language = DesktopLanguage({}, names);
+    // The browser has no C locale: its first language stands for the locale.
+    language = DesktopLanguage(names.empty() ? std::string() : names.front(), names);
   }
   return *language == Language::English ? "en" : "ja";
 }

@@ -22,7 +22,8 @@ export const tracePixels = (ratio) => fs.readFileSync(path.join(dir, `trace-${ra
 export const probeWalk = JSON.parse(fs.readFileSync(path.join(dir, 'probe.json'), 'utf8'));
 
 const Unescape = (text) => text.replace(/&lt;/g, '<').replace(/&gt;/g, '>').replace(/&quot;/g, '"')
-  .replace(/&apos;/g, "'").replace(/&amp;/g, '&');
+  .replace(/&apos;/g, "'").replace(/&#x([0-9a-f]+);/gi, (_, hex) => String.fromCodePoint(parseInt(hex, 16)))
+  .replace(/&#(\d+);/g, (_, decimal) => String.fromCodePoint(Number(decimal))).replace(/&amp;/g, '&');
 
 // The desktop's English translation, read straight from its Qt Linguist file:
 // {context: {Japanese original: English}}.
