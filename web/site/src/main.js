@@ -120,10 +120,12 @@ async function Start() {
   };
   canvas.addEventListener('pointermove', (event) => Run(() => page.PointerMove(...Logical(event), event.buttons, Modifiers(event))));
   canvas.addEventListener('pointerdown', (event) => Run(() => page.PointerPress(...Logical(event), pressBits[event.button] ?? 0, Modifiers(event))));
-  canvas.addEventListener('keydown', (event) => {
+  canvas.addEventListener('keydown', async (event) => {
     const key = GraphKeyOf(core, event);
     if (key === null) return;
     event.preventDefault();
+    // The key that starts the sound turns the tone on once the sound runs.
+    if (key === core.GraphKey.Tone && sound.pending) await sound.pending;
     Run(() => page.KeyPress(key, event.shiftKey));
   });
   canvas.addEventListener('focus', () => Run(() => page.FocusChanged(

@@ -12,6 +12,7 @@ export class Sound {
     this.Tell = Tell;
     this.buffers = { chime: null, ticks: [] };
     this.tick = null;
+    this.pending = null;
     const Context = globalThis.AudioContext || globalThis.webkitAudioContext;
     if (!Context) {
       this.context = null;
@@ -41,14 +42,19 @@ export class Sound {
   }
 
   // Within a gesture, as browsers ask; a context still stopped after it is blocked.
-  async Resume() {
+  // `pending` settles once it is known whether the sound runs.
+  Resume() {
     for (const type of ['pointerdown', 'keydown']) document.removeEventListener(type, this.Unlock, { capture: true });
-    try {
-      await Promise.race([this.context.resume(), new Promise((resolve) => setTimeout(resolve, 1000))]);
-    } catch {
-      // The state below says what came of it.
-    }
-    this.Tell(this.context.state === 'running' ? '' : this.texts.soundBlocked);
+    this.pending = (async () => {
+      try {
+        await Promise.race([this.context.resume(), new Promise((resolve) => setTimeout(resolve, 1000))]);
+        await this.loaded;
+      } catch {
+        // The state below says what came of it.
+      }
+      this.pending = null;
+      this.Tell(this.context.state === 'running' ? '' : this.texts.soundBlocked);
+    })();
   }
 
   get running() {
