@@ -101,7 +101,8 @@ async function Start() {
     sound.Close();
     speech.Hush();
     root.classList.add('ended');
-    root.inert = true;
+    // The window's controls answer no more; its heading and landmark stay.
+    for (const child of root.children) if (child.tagName !== 'H1') child.inert = true;
     const restart = document.createElement('button');
     restart.type = 'button';
     restart.textContent = texts.restart;
