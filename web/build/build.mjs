@@ -1,7 +1,8 @@
 // Builds the site: the page's scripts bundled, the core's WebAssembly, the
-// font cut to the glyphs used, the English texts from the desktop's translation, the icons and the pencil from the desktop's
-// own files, the password digest, the manifest and a service worker that
-// keeps all of it. Usage: node build.mjs CORE_DIR OUT_DIR
+// font cut to the glyphs used, the English texts from the desktop's
+// translation, the icons, the pencil, the chime and the tone's ticks from the
+// desktop's own files, the password digest, the manifest and a service worker
+// that keeps all of it. Usage: node build.mjs CORE_DIR OUT_DIR
 import { execFileSync } from 'node:child_process';
 import crypto from 'node:crypto';
 import fs from 'node:fs';
