@@ -22,7 +22,7 @@ function WavSeconds(name) {
 
 // Step 1 is 220 Hz and each nearer step three semitones higher.
 const StepOfPitch = (hertz) => Math.round(4 * Math.log2(hertz / 220)) + 1;
-const PageText = (part) => Object.keys(Translation().Page).find((source) => source.includes(part));
+const PageText = (words) => Object.keys(Translation().Page).find((source) => source.includes(words));
 const onCurve = readouts.find((r) => r.onCurve && Number.isInteger(r.column));
 const offCurve = readouts.find((r) => !r.onCurve && r.column > 50 && r.row > 50);
 const chimeSeconds = WavSeconds('ding.wav');
