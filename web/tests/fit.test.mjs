@@ -1,5 +1,5 @@
-// Every text the explorer can give a readout, value or side lies whole inside
-// its box, in the shipped font, as on the desktop.
+// Every text the explorer can give a readout, value or side, and every
+// caption, lies whole inside its control in the shipped font, as on the desktop.
 import { test, expect } from '@playwright/test';
 import { OpenPage } from './page.mjs';
 
@@ -25,6 +25,14 @@ for (const locale of ['ja-JP', 'en-US']) {
         return out;
       });
       expect(overflowing).toEqual([]);
+    });
+
+    test('every caption of the window lies whole inside its control', async ({ page }) => {
+      await OpenPage(page);
+      const cut = await page.evaluate(() => [...document.querySelectorAll('#Form1 button, #Form1 .option, #Form1 .label')]
+        .filter((c) => c.scrollWidth > c.clientWidth || c.scrollHeight > c.clientHeight)
+        .map((c) => `${c.dataset.name}: ${c.textContent} (${c.scrollWidth}×${c.scrollHeight} in ${c.clientWidth}×${c.clientHeight})`));
+      expect(cut).toEqual([]);
     });
   });
 }
