@@ -92,14 +92,14 @@ Look LookOf(Style style) {
   constexpr std::optional<Rgb> none;
   // Numbers on black keep clear of their box's edges and of the signs beside them.
   switch (style) {
-    case Hint: return {9.75, false, false, Rgb{0, 0, 128}, none, 0};
-    case Bracket: return {12, false, false, none, none, 0};
-    case Readout: return {14.25, true, true, yellow, black, 2};
-    case Value: return {14.25, true, true, Rgb{0, 192, 0}, black, 2};
-    case PiSign: return {14.25, true, false, yellow, black, 2};
-    case Style::PlusMinus: return {14.25, true, false, Rgb{255, 192, 192}, black, 2};
-    case Side: return {9.75, true, true, none, none, 0};
-    case Equals: return {9.75, true, false, none, none, 0};
+    case Hint: return {9.75, false, false, Rgb{0, 0, 128}, none, 0, true};
+    case Bracket: return {12, false, false, none, none, 0, false};
+    case Readout: return {14.25, true, true, yellow, black, 2, false};
+    case Value: return {14.25, true, true, Rgb{0, 192, 0}, black, 2, false};
+    case PiSign: return {14.25, true, false, yellow, black, 2, false};
+    case Style::PlusMinus: return {14.25, true, false, Rgb{255, 192, 192}, black, 2, false};
+    case Side: return {9.75, true, true, none, none, 0, false};
+    case Equals: return {9.75, true, false, none, none, 0, false};
     case Number:
     case Plain: break;
   }

@@ -40,6 +40,8 @@ struct Look {
   std::optional<Rgb> paper;
   // Logical pixels kept clear inside the box on the left and the right.
   int inset = 0;
+  // A text longer in translation widens the box into the free room on its left.
+  bool growsLeft = false;
 };
 Look LookOf(Style style);
 

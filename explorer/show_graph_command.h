@@ -21,12 +21,21 @@ inline constexpr Text brokenSettingMessage = MIRELKA_TEXT(
     "管理者は次のコマンドでパスワードを設定できます。\n  sudo mirelka --set-password");
 
 // The show-graph button: traces the selected curve once the password is given.
+// A click is three steps: Begin, the prompt (passwordPromptTitle and
+// passwordPromptMessage), and Finish with the entry's verdict. Command2Click
+// takes them in order with the window's modal prompt; a front-end whose prompt
+// and check answer later takes them itself.
 class ShowGraphCommand {
  public:
   ShowGraphCommand(ExplorerWindow& window, ExplorerController& controller, PasswordCheck& password)
       : window_(window), controller_(controller), password_(password) {}
 
   void Command2Click();
+  // Whether to ask for the password; when the setting cannot be used, the
+  // notice says why instead and nothing is to be asked.
+  bool Begin();
+  // The trace for the right password, the beep for any other entry.
+  void Finish(bool match);
 
  private:
   ExplorerWindow& window_;

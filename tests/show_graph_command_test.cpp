@@ -82,5 +82,36 @@ TEST(ShowGraphCommand, SaysOnScreenWhyASettingThatCannotBeUsedTracesNothing) {
   EXPECT_TRUE(surface.calls.empty());
 }
 
+// A prompt that answers later takes the steps itself: nothing is asked of the
+// window between them, and the verdict alone decides, whatever the check saw.
+TEST(ShowGraphCommand, StepsTakenApartAskNothingOfTheWindowAndTraceOnlyOnAMatch) {
+  FixedPassword password;
+  Explorer explorer(password);
+  auto& [window, surface, aids, controller, command] = explorer;
+
+  ASSERT_TRUE(command.Begin());
+  EXPECT_TRUE(window.events.empty());
+  command.Finish(false);
+  EXPECT_EQ(window.events, (std::vector<std::string>{"beep"}));
+  EXPECT_TRUE(surface.calls.empty());
+  command.Finish(true);
+  EXPECT_EQ(window.events, (std::vector<std::string>{"beep"}));
+  EXPECT_EQ(surface.Only(RecordingSurface::Op::Point).size(), 1257u);
+  EXPECT_EQ(password.last, "") << "the steps never pass an entry to the check";
+  EXPECT_TRUE(window.prompts.empty());
+}
+
+TEST(ShowGraphCommand, BeginShowsTheNoticeAndAsksNothingForASettingThatCannotBeUsed) {
+  FixedPassword password;
+  password.fault = "show-graph-password: has no showGraphPassword line";
+  Explorer explorer(password);
+  auto& [window, surface, aids, controller, command] = explorer;
+
+  EXPECT_FALSE(command.Begin());
+  EXPECT_EQ(window.events, (std::vector<std::string>{"notice"}));
+  EXPECT_NE(window.notices.at(0).find("has no showGraphPassword line"), std::string::npos);
+  EXPECT_TRUE(surface.calls.empty());
+}
+
 }  // namespace
 }  // namespace mirelka

@@ -1,11 +1,13 @@
 // What the browser's page must show, from the desktop's core: curve 0's
-// equation sides, the readouts
-// at a table of pointer positions over curve 0's drawing area, and that
-// area's pixels at ratios 1 and 2 as RGBA bytes. The browser tests compare the page with these.
+// equation sides, the readouts at a table of pointer positions over curve 0's
+// drawing area, that area's pixels at ratios 1 and 2 as RGBA bytes with the
+// axes alone and with the traced curve, and what the explorer says, ticks and
+// chimes at each step of a keyboard walk. The browser tests compare the page with these.
 // Usage: web_expected OUT_DIR
 #include <cstdint>
 #include <algorithm>
 #include <cmath>
+#include <chrono>
 #include <fstream>
 #include <iostream>
 #include <string>
@@ -13,6 +15,10 @@
 
 #include "curves/curve_catalogue.h"
 #include "curves/pointer_readout.h"
+#include "curves/curve_tracing.h"
+#include "explorer/explorer_controller.h"
+#include "fakes/recording_aids.h"
+#include "fakes/recording_window.h"
 #include "graph/graph_view.h"
 #include "graph/raster_surface.h"
 
@@ -75,12 +81,63 @@ void WriteReadouts(const std::string& file) {
   out << "\n]}\n";
 }
 
-void WriteAxes(const std::string& file, double ratio) {
+// The axes, and with `traced` curve 0 traced over them as the show-graph button traces it.
+void WriteAxes(const std::string& file, double ratio, bool traced) {
   RasterSurface surface(side, side, ratio, PixelOrder::Rgba8888);
-  GraphView(surface, {}).DrawAxes(0);
+  fakes::RecordingWindow window;
+  fakes::RecordingAids aids;
+  ExplorerController controller(window, surface, aids);
+  controller.Load();
+  if (traced) controller.DrawFunctionGraph();
   std::ofstream out(file, std::ios::binary);
   out.write(reinterpret_cast<const char*>(surface.pixels().data()),
             static_cast<std::streamsize>(surface.pixels().size() * sizeof(std::uint32_t)));
+}
+
+struct Step {
+  const char* key;  // as the browser names it
+  GraphKey graphKey;
+  bool shift;
+};
+
+// From the graph reached by the keyboard, the tone turned on, then out to the
+// unit circle, a press on it, past it, and back home; a second a step, so that
+// the chime has rung out before the next.
+void WriteProbeWalk(const std::string& file) {
+  RasterSurface surface(side, side, 1, PixelOrder::Rgba8888);
+  fakes::RecordingWindow window;
+  fakes::RecordingAids aids;
+  aids.chimeLength = std::chrono::milliseconds(1000);
+  fakes::FakeClock clock;
+  ExplorerController controller(window, surface, aids, clock.Reader());
+  controller.Load();
+  controller.FocusChanged(GraphFocus::ByKeyboard);
+  std::vector<Step> steps{{"t", GraphKey::Tone, false}};
+  for (int i = 0; i < 9; ++i) steps.push_back({"ArrowRight", GraphKey::Right, true});
+  for (int i = 0; i < 8; ++i) steps.push_back({"ArrowRight", GraphKey::Right, false});
+  steps.push_back({" ", GraphKey::Press, false});
+  for (int i = 0; i < 4; ++i) steps.push_back({"ArrowRight", GraphKey::Right, false});
+  for (int i = 0; i < 3; ++i) steps.push_back({"ArrowUp", GraphKey::Up, true});
+  steps.push_back({"ArrowLeft", GraphKey::Left, false});
+  steps.push_back({"Home", GraphKey::Home, false});
+  steps.push_back({"ArrowDown", GraphKey::Down, true});
+  steps.push_back({"t", GraphKey::Tone, false});
+  steps.push_back({"ArrowDown", GraphKey::Down, false});
+  std::ofstream out(file);
+  out << "[\n";
+  for (std::size_t i = 0; i < steps.size(); ++i) {
+    const auto said = aids.said.size();
+    const auto ticks = aids.ticks.size();
+    const int chimes = window.chimes;
+    clock.Advance(std::chrono::milliseconds(1000));
+    controller.KeyPress(steps[i].graphKey, steps[i].shift);
+    out << (i ? ",\n" : "") << "{\"key\":" << Json(steps[i].key) << ",\"shift\":" << (steps[i].shift ? "true" : "false")
+        << ",\"said\":" << (aids.said.size() > said ? Json(aids.said.back()) : "null")
+        << ",\"tick\":" << (aids.ticks.size() > ticks ? std::to_string(aids.ticks.back()) : "null")
+        << ",\"chime\":" << (window.chimes > chimes ? "true" : "false")
+        << ",\"probe\":[" << aids.probeX << "," << aids.probeY << "]}";
+  }
+  out << "\n]\n";
 }
 
 }  // namespace
@@ -93,7 +150,10 @@ int main(int argc, char* argv[]) {
   }
   const std::string dir = argv[1];
   mirelka::WriteReadouts(dir + "/readouts.json");
-  mirelka::WriteAxes(dir + "/axes-1.rgba", 1);
-  mirelka::WriteAxes(dir + "/axes-2.rgba", 2);
+  for (const int ratio : {1, 2}) {
+    mirelka::WriteAxes(dir + "/axes-" + std::to_string(ratio) + ".rgba", ratio, false);
+    mirelka::WriteAxes(dir + "/trace-" + std::to_string(ratio) + ".rgba", ratio, true);
+  }
+  mirelka::WriteProbeWalk(dir + "/probe.json");
   return 0;
 }

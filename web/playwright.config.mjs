@@ -23,8 +23,9 @@ export default defineConfig({
     viewport: { width: 800, height: 640 },
     launchOptions: {
       executablePath: '/usr/bin/chromium',
-      // Chromium's sandbox will not start as root.
-      args: asRoot ? ['--no-sandbox'] : [],
+      // Sound waits for a gesture, as in the browsers learners use; Chromium's
+      // sandbox will not start as root.
+      args: ['--autoplay-policy=document-user-activation-required', ...(asRoot ? ['--no-sandbox'] : [])],
     },
   },
   webServer: {

@@ -114,7 +114,7 @@ Form::Form(QWidget& window) {
         auto* label = new QLabel(text, parent);
         label->setGeometry(place);
         ApplyLook(label, control.style);
-        if (control.name == std::string_view("Label1")) hint_ = label;
+        if (LookOf(control.style).growsLeft) growing_.push_back(label);
         if (control.slot >= 0) labels_[control.slot] = label;
         widget = label;
         break;
@@ -147,10 +147,11 @@ void Form::Finish() {
   for (std::size_t i = 0; i < readoutFrames_.size(); ++i) readoutFrames_[i]->setTitle(captions_[i]);
   PlaceBelowCaptions();
   FitReadouts();
-  // A hint longer in translation grows into the free room on its left.
-  const QRect place = hint_->geometry();
-  if (const int needed = hint_->fontMetrics().horizontalAdvance(hint_->text()) + 1; needed > place.width())
-    hint_->setGeometry(place.adjusted(place.width() - needed, 0, 0, 0));
+  for (QLabel* label : growing_) {
+    const QRect place = label->geometry();
+    if (const int needed = label->fontMetrics().horizontalAdvance(label->text()) + 1; needed > place.width())
+      label->setGeometry(place.adjusted(place.width() - needed, 0, 0, 0));
+  }
 }
 
 // The layout's frames draw their caption across the top line; this style

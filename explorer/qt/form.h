@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <array>
+#include <vector>
 
 #include "explorer/explorer_window.h"
 
@@ -47,7 +48,7 @@ class Form {
   std::array<QLabel*, labelCount> labels_{};
   std::array<QGroupBox*, 4> readoutFrames_{};
   std::array<QString, 4> captions_;
-  QLabel* hint_ = nullptr;
+  std::vector<QLabel*> growing_;  // labels that widen leftwards for a longer text
   QButtonGroup* curves_ = nullptr;
   QAbstractButton* showGraph_ = nullptr;
   QAbstractButton* exit_ = nullptr;

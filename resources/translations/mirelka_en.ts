@@ -180,6 +180,41 @@ Free software under the GNU General Public License, version 3 or later.</transla
     </message>
 </context>
 <context>
+    <name>Page</name>
+    <message>
+        <source>クリックするかキーを押すと、音が出るようになります。</source>
+        <translation>Sound starts with your first click or key press.</translation>
+    </message>
+    <message>
+        <source>このブラウザーは音を出せないため、音なしで動きます。</source>
+        <translation>This browser cannot play sound, so Mirelka runs without sound.</translation>
+    </message>
+    <message>
+        <source>ブラウザーが音を止めているため、近さの音は使えません。ブラウザーの設定でこのサイトの音を許可して下さい。</source>
+        <translation>The browser is blocking sound, so the closeness tone is not available. Allow sound for this site in the browser&apos;s settings.</translation>
+    </message>
+    <message>
+        <source>終了しました。このタブを閉じて下さい。</source>
+        <translation>Mirelka has ended. You can close this tab.</translation>
+    </message>
+    <message>
+        <source>もう一度始める</source>
+        <translation>Start again</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>キャンセル</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>閉じる</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
     <name>Speech</name>
     <message>
         <source>x %1、y %2</source>

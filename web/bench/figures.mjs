@@ -2,15 +2,18 @@
 // built site. Usage: node figures.mjs SITE_DIR
 //
 // 1. Cold load: a fresh profile (no cache, no service worker) from navigation
-//    to the page's "mirelka-ready" mark (the core loaded, the axes painted,
-//    the pointer listened to), then to the next animation frame; median and
-//    worst of 10 loads.
+//    to the page's "mirelka-ready" mark (the core loaded, the window laid out
+//    from its controls, the explorer's axes painted, every event listened to,
+//    the font in), then to the next animation frame: the first interactive
+//    frame; median and worst of 10 loads.
 // 2. Bytes: what the cold load and the service worker's caching fetch, as the
 //    plain server sends them, and compressed (gzip -9 of each file, as a
 //    compressing server would send them).
 // 3. Pointer moves: 1,000 moves over the graph through Chromium's input (as
-//    a mouse's), each from the event's time stamp to the animation frame that
-//    shows its readout (the page sets it in the event, so that frame shows it);
+//    a mouse's), on and off the curve, each through the explorer compiled in
+//    the core, from the event's time stamp to the animation frame that shows
+//    its readouts and colours (the page sets them in the event, so that frame
+//    shows them);
 //    p50 and p99. Chromium holds a pointer move until the frame it aligns it
 //    to, so most of the figure is that wait.
 // 4. JavaScript heap: after 100,000 moves dispatched in the page to the same
@@ -86,7 +89,8 @@ try {
   }
   const seen = [...fetched.values()].reduce((a, b) => a + b, 0);
   console.log(`Bytes: the page's own load ${seen} (${fetched.size} responses); the whole site, which the service ` +
-    `worker fetches, ${plain} plain, ${compressed} compressed (gzip -9)`);
+    `worker fetches, ${plain} plain, ${compressed} compressed (gzip -9), ` +
+    `${compressed < 1024 * 1024 ? 'under' : 'OVER'} 1 MB compressed`);
 
   const { context, page } = await Fresh();
   await page.goto(base);

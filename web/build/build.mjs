@@ -1,7 +1,8 @@
 // Builds the site: the page's scripts bundled, the core's WebAssembly, the
-// font cut to the glyphs used, the English texts from the desktop's translation, the icons and the pencil from the desktop's
-// own files, the password digest, the manifest and a service worker that
-// keeps all of it. Usage: node build.mjs CORE_DIR OUT_DIR
+// font cut to the glyphs used, the English texts from the desktop's
+// translation, the icons, the pencil, the chime and the tone's ticks from the
+// desktop's own files, the password digest, the manifest and a service worker
+// that keeps all of it. Usage: node build.mjs CORE_DIR OUT_DIR
 import { execFileSync } from 'node:child_process';
 import crypto from 'node:crypto';
 import fs from 'node:fs';
@@ -21,12 +22,15 @@ const python = '/usr/bin/python3';
 fs.rmSync(outDir, { recursive: true, force: true });
 fs.mkdirSync(path.join(outDir, 'icons'), { recursive: true });
 fs.mkdirSync(path.join(outDir, 'fonts'), { recursive: true });
+fs.mkdirSync(path.join(outDir, 'sounds'), { recursive: true });
 const copy = (from, to) => fs.copyFileSync(from, path.join(outDir, to));
 
 for (const file of ['index.html', 'style.css', 'manifest.webmanifest']) copy(path.join(site, file), file);
 for (const file of ['mirelka_core.js', 'mirelka_core.wasm']) copy(path.join(coreDir, file), file);
 copy(path.join(root, 'resources', 'show-graph-password'), 'show-graph-password');
 copy(path.join(root, 'LICENSE'), 'LICENSE');
+for (const file of fs.readdirSync(path.join(root, 'resources')).filter((f) => /^(ding|tick-\d\d)\.wav$/.test(f)))
+  copy(path.join(root, 'resources', file), `sounds/${file}`);
 
 await esbuild.build({
   entryPoints: { app: path.join(site, 'src', 'main.js'), password_worker: path.join(site, 'src', 'password_worker.js') },
@@ -57,7 +61,7 @@ execFileSync(python, [path.join(web, 'build', 'font_subset.py'),
   path.join(outDir, 'fonts', 'ipagp-subset.woff2'), path.join(outDir, 'fonts', 'LICENSE-IPA-Font.txt'),
   path.join(site, 'index.html'), ...fs.readdirSync(path.join(site, 'src')).map((f) => path.join(site, 'src', f)),
   path.join(root, 'resources', 'translations', 'mirelka_en.ts'),
-  ...['curves', 'explorer'].flatMap((dir) => fs.readdirSync(path.join(root, dir))
+  ...['curves', 'explorer', 'web/core'].flatMap((dir) => fs.readdirSync(path.join(root, dir))
     .filter((f) => /\.(h|cpp)$/.test(f)).map((f) => path.join(root, dir, f)))]);
 
 // The service worker last, over the list of everything else and its digest.

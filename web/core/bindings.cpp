@@ -13,6 +13,8 @@
 #include "explorer/password_digest.h"
 #include "graph/graph_view.h"
 #include "graph/raster_surface.h"
+#include "web/core/canvas_views.h"
+#include "web/core/page.h"
 
 namespace mirelka {
 namespace {
@@ -73,9 +75,9 @@ val PasswordDigestForPage(const std::string& contents) {
 }
 
 // The graph's surface for the canvas: RGBA bytes, as ImageData takes them.
-class PageSurface {
+class PageRaster {
  public:
-  PageSurface(int logicalWidth, int logicalHeight, double ratio)
+  PageRaster(int logicalWidth, int logicalHeight, double ratio)
       : surface_(logicalWidth, logicalHeight, ratio, PixelOrder::Rgba8888) {}
 
   void Clear() { surface_.Clear(); }
@@ -106,19 +108,8 @@ class PageSurface {
   int Height() const { return surface_.height(); }
   // A view of the pixels in the module's memory: valid until the memory grows,
   // so it is taken anew for each paint.
-  val Pixels() const {
-    const auto& pixels = surface_.pixels();
-    return val(emscripten::typed_memory_view(pixels.size() * 4, reinterpret_cast<const std::uint8_t*>(pixels.data())));
-  }
-  val TakeDamage() {
-    const PixelRect damage = surface_.TakeDamage();
-    val out = val::object();
-    out.set("left", damage.left);
-    out.set("top", damage.top);
-    out.set("right", damage.right);
-    out.set("bottom", damage.bottom);
-    return out;
-  }
+  val Pixels() const { return PixelsOf(surface_); }
+  val TakeDamage() { return DamageOf(surface_); }
 
  private:
   RasterSurface surface_;
@@ -134,18 +125,53 @@ EMSCRIPTEN_BINDINGS(mirelka) {
   emscripten::function("FormatReadout", &FormatReadout);
   emscripten::function("PasswordDigest", &PasswordDigestForPage);
   emscripten::function("PageLanguage", &PageLanguage);
-  emscripten::class_<PageSurface>("RasterSurface")
+  emscripten::class_<PageRaster>("RasterSurface")
       .constructor<int, int, double>()
-      .function("Clear", &PageSurface::Clear)
-      .function("DrawAxes", &PageSurface::DrawAxes)
-      .function("DrawFunctionGraph", &PageSurface::DrawFunctionGraph)
-      .function("Circle", &PageSurface::Circle)
-      .function("ToUser", &PageSurface::ToUser)
-      .function("Pencil", &PageSurface::Pencil)
-      .function("Pixels", &PageSurface::Pixels)
-      .function("TakeDamage", &PageSurface::TakeDamage)
-      .property("width", &PageSurface::Width)
-      .property("height", &PageSurface::Height);
+      .function("Clear", &PageRaster::Clear)
+      .function("DrawAxes", &PageRaster::DrawAxes)
+      .function("DrawFunctionGraph", &PageRaster::DrawFunctionGraph)
+      .function("Circle", &PageRaster::Circle)
+      .function("ToUser", &PageRaster::ToUser)
+      .function("Pencil", &PageRaster::Pencil)
+      .function("Pixels", &PageRaster::Pixels)
+      .function("TakeDamage", &PageRaster::TakeDamage)
+      .property("width", &PageRaster::Width)
+      .property("height", &PageRaster::Height);
+  emscripten::enum_<GraphKey>("GraphKey")
+      .value("Left", GraphKey::Left)
+      .value("Right", GraphKey::Right)
+      .value("Up", GraphKey::Up)
+      .value("Down", GraphKey::Down)
+      .value("Home", GraphKey::Home)
+      .value("Press", GraphKey::Press)
+      .value("Tone", GraphKey::Tone);
+  emscripten::enum_<GraphFocus>("GraphFocus")
+      .value("ByKeyboard", GraphFocus::ByKeyboard)
+      .value("ByMouse", GraphFocus::ByMouse)
+      .value("Other", GraphFocus::Other)
+      .value("Lost", GraphFocus::Lost);
+  emscripten::class_<Page>("Page")
+      .constructor<val, val, double>()
+      .function("Load", &Page::Load)
+      .function("PointerMove", &Page::PointerMove)
+      .function("PointerPress", &Page::PointerPress)
+      .function("KeyPress", &Page::KeyPress)
+      .function("FocusChanged", &Page::FocusChanged)
+      .function("FuncOptionClick", &Page::FuncOptionClick)
+      .function("ShowGraphClicked", &Page::ShowGraphClicked)
+      .function("PasswordDigest", &Page::PasswordDigest)
+      .function("PasswordChecked", &Page::PasswordChecked)
+      .function("ExitClicked", &Page::ExitClicked)
+      .function("HelpRequested", &Page::HelpRequested)
+      .function("ClearDrawing", &Page::ClearDrawing)
+      .function("Texts", &Page::Texts)
+      .function("Form", &Page::Form)
+      .function("AdoptRatio", &Page::AdoptRatio)
+      .function("Pixels", &Page::Pixels)
+      .function("TakeDamage", &Page::TakeDamage)
+      .property("width", &Page::Width)
+      .property("height", &Page::Height)
+      .property("ratio", &Page::Ratio);
 }
 
 }  // namespace mirelka

@@ -50,6 +50,7 @@ assert.equal(core.PasswordDigest('nothing here').fault, 'has no showGraphPasswor
 assert.match(core.PasswordDigest('showGraphPassword = $argon2id$v=19$m=999999999,t=9,p=1$c2FsdA$aGFzaA').fault,
   /more than a check may cost/);
 assert.equal(core.PageLanguage('', ['en-GB', 'ja']), 'en');
+assert.equal(core.PageLanguage('', ['en-US']), 'en');
 assert.equal(core.PageLanguage('', ['de-DE', 'ja-JP', 'en']), 'ja');
 assert.equal(core.PageLanguage('', ['fr', 'de']), 'ja');
 assert.equal(core.PageLanguage('', []), 'ja');

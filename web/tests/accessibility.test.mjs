@@ -1,11 +1,41 @@
-// axe-core finds nothing wrong with the page.
+// axe-core finds nothing wrong with the working page: at rest, explored by
+// the keyboard with the tone on and a red disc drawn, with each dialogue open.
 import { test, expect } from '@playwright/test';
 import AxeBuilder from '@axe-core/playwright';
 import { OpenPage } from './page.mjs';
 
-test('an axe-core audit finds no violations', async ({ page }) => {
-  await OpenPage(page);
+async function Audit(page, when) {
   const results = await new AxeBuilder({ page }).analyze();
-  expect(results.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target).join(' ')}`)).toEqual([]);
+  expect(results.violations.map((v) => `${when}: ${v.id}: ${v.nodes.map((n) => n.target).join(' ')}`)).toEqual([]);
   expect(results.passes.length).toBeGreaterThan(10);
-});
+}
+
+for (const locale of ['ja-JP', 'en-US']) {
+  test.describe(`in ${locale}`, () => {
+    test.use({ locale, serviceWorkers: 'block' });
+
+    test('an axe-core audit of the working page finds no violations', async ({ page }) => {
+      await OpenPage(page);
+      await Audit(page, 'at rest');
+      await page.locator('#graph').focus();
+      for (const key of ['t', 'Shift+ArrowRight', 'Space', 'ArrowUp']) await page.keyboard.press(key);
+      await page.mouse.move(100, 100);
+      await Audit(page, 'explored');
+      await page.keyboard.press('F1');
+      await Audit(page, 'the help');
+      await page.keyboard.press('Escape');
+      await page.route('**/show-graph-password', (route) => route.fulfill({ status: 404 }));
+      await page.locator('#Command2').click();
+      await expect(page.getByRole('dialog')).toBeVisible();
+      await Audit(page, 'the notice');
+      await page.keyboard.press('Escape');
+      await page.unroute('**/show-graph-password');
+      await page.locator('#Command2').click();
+      await expect(page.locator('dialog#PasswordPrompt')).toBeVisible();
+      await Audit(page, 'the prompt');
+      await page.keyboard.press('Escape');
+      await page.locator('#Command1').click();
+      await Audit(page, 'ended');
+    });
+  });
+}

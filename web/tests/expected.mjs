@@ -1,6 +1,7 @@
 // The desktop core's answers that global_setup.mjs left for the tests.
 import fs from 'node:fs';
 import path from 'node:path';
+import { fileURLToPath } from 'node:url';
 
 const dir = process.env.MIRELKA_EXPECTED;
 
@@ -14,4 +15,26 @@ export function SiteFiles() {
   return fs.readdirSync(process.env.MIRELKA_SITE, { recursive: true, withFileTypes: true })
     .filter((entry) => entry.isFile())
     .map((entry) => path.relative(process.env.MIRELKA_SITE, path.join(entry.parentPath, entry.name)).split(path.sep).join('/'));
+}
+
+export const tracePixels = (ratio) => fs.readFileSync(path.join(dir, `trace-${ratio}.rgba`));
+// What the explorer says, ticks and chimes at each step of a keyboard walk.
+export const probeWalk = JSON.parse(fs.readFileSync(path.join(dir, 'probe.json'), 'utf8'));
+
+const Unescape = (text) => text.replace(/&lt;/g, '<').replace(/&gt;/g, '>').replace(/&quot;/g, '"')
+  .replace(/&apos;/g, "'").replace(/&#x([0-9a-f]+);/gi, (_, hex) => String.fromCodePoint(parseInt(hex, 16)))
+  .replace(/&#(\d+);/g, (_, decimal) => String.fromCodePoint(Number(decimal))).replace(/&amp;/g, '&');
+
+// The desktop's English translation, read straight from its Qt Linguist file:
+// {context: {Japanese original: English}}.
+export function Translation() {
+  const ts = fs.readFileSync(path.join(path.dirname(fileURLToPath(import.meta.url)), '..', '..', 'resources',
+    'translations', 'mirelka_en.ts'), 'utf8');
+  const catalogue = {};
+  for (const context of ts.split('<context>').slice(1)) {
+    const name = context.match(/<name>(.*?)<\/name>/)[1];
+    catalogue[name] = Object.fromEntries([...context.matchAll(/<source>([\s\S]*?)<\/source>\s*<translation>([\s\S]*?)<\/translation>/g)]
+      .map((m) => [Unescape(m[1]), Unescape(m[2])]));
+  }
+  return catalogue;
 }

@@ -2,6 +2,7 @@
 import { test, expect } from '@playwright/test';
 import { execFileSync } from 'node:child_process';
 import path from 'node:path';
+import { Translation } from './expected.mjs';
 import { OpenPage } from './page.mjs';
 
 // The code points of the shipped font, read by Debian's fontTools.
@@ -11,7 +12,7 @@ function FontCodePoints() {
   return new Set(JSON.parse(execFileSync('/usr/bin/python3', ['-c', script, font], { encoding: 'utf8' })));
 }
 
-test('the font is loaded and holds every character the page shows', async ({ page }) => {
+test('the font is loaded and holds every character the page shows or may show', async ({ page }) => {
   await OpenPage(page);
   const shown = await page.evaluate(async () => {
     await document.fonts.ready;
@@ -24,6 +25,8 @@ test('the font is loaded and holds every character the page shows', async ({ pag
   });
   expect(shown.loaded).toEqual(['loaded']);
   const inFont = FontCodePoints();
-  const missing = [...new Set(shown.text)].filter((c) => c.trim() !== '' && !inFont.has(c.codePointAt(0)));
+  // And every text the page may show later, in either language: notices, help, the page's own words.
+  const later = Object.values(Translation()).flatMap((texts) => Object.entries(texts).flat()).join('');
+  const missing = [...new Set(shown.text + later)].filter((c) => c.trim() !== '' && !inFont.has(c.codePointAt(0)));
   expect(missing).toEqual([]);
 });

@@ -1,33 +1,36 @@
-// Japanese or English from the browser's languages and ?lang=, in the
-// desktop translation's words.
+// Japanese or English from the browser's languages and ?lang=, every text of
+// the window in the desktop translation's words, found by its context.
 import { test, expect } from '@playwright/test';
-import fs from 'node:fs';
-import path from 'node:path';
-import { fileURLToPath } from 'node:url';
+import { Translation } from './expected.mjs';
 import { OpenPage } from './page.mjs';
 
-// The main window's English texts, read straight from the desktop's translation file.
-function FormEnglish() {
-  const ts = fs.readFileSync(path.join(path.dirname(fileURLToPath(import.meta.url)), '..', '..', 'resources',
-    'translations', 'mirelka_en.ts'), 'utf8');
-  const context = ts.split('<context>').find((c) => c.includes('<name>Form</name>'));
-  return Object.fromEntries([...context.matchAll(/<source>(.*?)<\/source>\s*<translation>(.*?)<\/translation>/g)]
-    .map((m) => [m[1], m[2]]));
-}
-
-const legends = ['直交座標', '極座標１', '極座標２', '式の値'];
+const frames = ['Frame2', 'Frame3_0', 'Frame3_1', 'Frame4'];
 
 async function Shown(page) {
   return page.evaluate(() => ({
     lang: document.documentElement.lang,
-    legends: [...document.querySelectorAll('legend')].map((legend) => legend.textContent),
+    captions: ['Frame2', 'Frame3_0', 'Frame3_1', 'Frame4'].map((id) => document.querySelector(`#${id} > .caption`).textContent),
     graph: document.getElementById('graph').getAttribute('aria-label'),
+    hint: document.getElementById('Label1').textContent,
+    buttons: ['Command2', 'Command1'].map((id) => document.getElementById(id).textContent),
+    curves: [...document.querySelectorAll('input[name=curve]')].map((input) => input.getAttribute('aria-label')),
   }));
+}
+
+async function Japanese(page) {
+  return page.evaluate(async (names) => {
+    const core = await globalThis.MirelkaCore();
+    return {
+      captions: names.map((name) => ({ Frame2: '直交座標', Frame3_0: '極座標１', Frame3_1: '極座標２', Frame4: '式の値' })[name]),
+      curves: Array.from({ length: core.curveCount }, (_, i) => core.Curve(i).spoken),
+    };
+  }, frames);
 }
 
 const cases = [
   { name: 'a Japanese browser', locale: 'ja-JP', url: '/', english: false },
   { name: 'an English browser', locale: 'en-US', url: '/', english: true },
+  { name: 'a British browser that also reads Japanese', locale: 'en-GB', url: '/', english: true },
   { name: 'an English browser asked for Japanese', locale: 'en-GB', url: '/?lang=ja', english: false },
   { name: 'a Japanese browser asked for English', locale: 'ja', url: '/?lang=en', english: true },
   { name: 'a German browser', locale: 'de-DE', url: '/', english: false },
@@ -39,10 +42,19 @@ for (const c of cases) {
 
     test(`speaks ${c.english ? 'English' : 'Japanese'}`, async ({ page }) => {
       await OpenPage(page, c.url);
-      const english = FormEnglish();
-      expect(await Shown(page)).toEqual(c.english
-        ? { lang: 'en', legends: legends.map((t) => english[t]), graph: english['グラフ'] }
-        : { lang: 'ja', legends, graph: 'グラフ' });
+      const { Form, Curves } = Translation();
+      const { captions, curves } = await Japanese(page);
+      const In = (context) => (original) => (c.english ? context[original] : original);
+      const expected = {
+        lang: c.english ? 'en' : 'ja',
+        captions: captions.map(In(Form)),
+        graph: In(Form)('グラフ'),
+        hint: In(Form)('マウスで曲線を探そう'),
+        buttons: ['グラフ表示', '終\u3000了'].map(In(Form)),
+        curves: curves.map(In(Curves)),
+      };
+      for (const text of [...expected.captions, ...expected.curves, expected.graph]) expect(text).toBeTruthy();
+      expect(await Shown(page)).toEqual(expected);
     });
   });
 }

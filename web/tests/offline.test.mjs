@@ -1,7 +1,7 @@
 // Once opened, the page opens again without the network, through the service worker.
 import { test, expect } from '@playwright/test';
-import { readouts, SiteFiles } from './expected.mjs';
-import { OpenPage, ShownReadouts } from './page.mjs';
+import { axesPixels, readouts, SiteFiles } from './expected.mjs';
+import { CanvasPixels, OpenPage, ShownReadouts } from './page.mjs';
 
 test('an offline reload opens the page, and every file of the site is kept', async ({ page, context }) => {
   await OpenPage(page);
@@ -22,4 +22,20 @@ test('an offline reload opens the page, and every file of the site is kept', asy
     return failures;
   }, files);
   expect(failed).toEqual([]);
+});
+
+// The digest kept from the last time the server answered lets the teacher's
+// password through offline; README.md prints the password as shipped.
+test('offline, the show-graph button checks the kept digest and traces', async ({ page, context }) => {
+  await OpenPage(page);
+  await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+  await context.setOffline(true);
+  await page.reload();
+  await expect(page.locator('html')).toHaveAttribute('data-ready', 'true');
+  await page.locator('#Command2').click();
+  const prompt = page.locator('dialog#PasswordPrompt');
+  await expect(prompt).toBeVisible();
+  await prompt.locator('input').fill('4.13');
+  await page.keyboard.press('Enter');
+  await expect.poll(async () => (await CanvasPixels(page)).bytes.equals(axesPixels(1)), { timeout: 10000 }).toBe(false);
 });

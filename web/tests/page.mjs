@@ -22,3 +22,31 @@ export async function CanvasPixels(page) {
   });
   return { width, height, bytes: Buffer.from(base64, 'base64') };
 }
+
+// Records every sound the page starts on its Web Audio graph: a buffer's
+// length and pitch (from its zero crossings), an oscillator's frequency, and
+// the context's state then. Installed before the page's own scripts run.
+export async function TapAudio(page) {
+  await page.addInitScript(() => {
+    const started = [];
+    globalThis.audioTap = started;
+    const Pitch = (data, rate) => {
+      const crossings = [];
+      for (let i = 1; i < data.length; ++i) if (data[i - 1] < 0 && data[i] >= 0) crossings.push(i);
+      return crossings.length < 2 ? 0 : (crossings.length - 1) * rate / (crossings.at(-1) - crossings[0]);
+    };
+    const bufferStart = AudioBufferSourceNode.prototype.start;
+    AudioBufferSourceNode.prototype.start = function (...args) {
+      started.push({ duration: this.buffer.duration, pitch: Pitch(this.buffer.getChannelData(0), this.buffer.sampleRate),
+        state: this.context.state });
+      return bufferStart.apply(this, args);
+    };
+    const oscillatorStart = OscillatorNode.prototype.start;
+    OscillatorNode.prototype.start = function (...args) {
+      started.push({ oscillator: this.frequency.value, state: this.context.state });
+      return oscillatorStart.apply(this, args);
+    };
+  });
+}
+
+export const AudioTap = (page) => page.evaluate(() => globalThis.audioTap.splice(0));

@@ -1,6 +1,6 @@
 // The canvas shows, pixel for pixel, what the desktop core's rasteriser draws.
 import { test, expect } from '@playwright/test';
-import { axesPixels } from './expected.mjs';
+import { axesPixels, readouts } from './expected.mjs';
 import { CanvasPixels, OpenPage } from './page.mjs';
 
 for (const ratio of [1, 2]) {
@@ -30,4 +30,27 @@ test('moved to a screen of another ratio, the canvas is drawn anew at it', async
   await expect.poll(async () => (await CanvasPixels(page)).width).toBe(860);
   const shown = await CanvasPixels(page);
   expect(shown.bytes.equals(axesPixels(2))).toBe(true);
+});
+
+// What was drawn before the change is drawn again at the new ratio, as a
+// window opened at that ratio would draw it.
+test('a red disc drawn before a change of ratio is drawn anew at the new one', async ({ page, browser }) => {
+  const on = readouts.find((r) => r.onCurve && Number.isInteger(r.column));
+  const Press = async (p) => {
+    const box = await p.locator('#graph').boundingBox();
+    await p.mouse.click(box.x + on.column, box.y + on.row);
+  };
+  await OpenPage(page);
+  await Press(page);
+  const session = await page.context().newCDPSession(page);
+  await session.send('Emulation.setDeviceMetricsOverride', { width: 801, height: 640, deviceScaleFactor: 2, mobile: false });
+  await expect.poll(async () => (await CanvasPixels(page)).width).toBe(860);
+  const context = await browser.newContext({ deviceScaleFactor: 2, viewport: { width: 801, height: 640 } });
+  const atTwo = await context.newPage();
+  await OpenPage(atTwo);
+  await Press(atTwo);
+  const [moved, opened] = [await CanvasPixels(page), await CanvasPixels(atTwo)];
+  expect(opened.bytes.equals(axesPixels(2))).toBe(false);
+  expect(moved.bytes.equals(opened.bytes)).toBe(true);
+  await context.close();
 });

@@ -1,11 +1,14 @@
-// The page: loads the core, paints its graph and shows its readouts at the pointer.
+// The page: the core's explorer over the page's window. The core decides what
+// is shown, sounded and said; the modules here only show it.
+import { Dialogs } from './dialogs.js';
 import { GraphCanvas } from './graph_canvas.js';
-import { Readouts } from './readouts.js';
+import { Layout } from './layout.js';
 import { ShowNotice } from './notice.js';
 import { RegisterOffline } from './offline.js';
-import { PageTexts } from './page_texts.js';
-
-const logicalSide = 430; // the drawing area, in CSS pixels as the desktop's in logical ones
+import { PageLanguage } from './page_texts.js';
+import { CheckPassword, FetchPasswordSetting } from './password.js';
+import { Sound } from './sound.js';
+import { Speech } from './speech.js';
 
 async function LoadCore() {
   if (typeof WebAssembly !== 'object' || typeof globalThis.MirelkaCore !== 'function') return null;
@@ -13,6 +16,25 @@ async function LoadCore() {
     return await globalThis.MirelkaCore();
   } catch {
     return null;
+  }
+}
+
+// Pointer buttons and modifiers as the core's bit sets.
+const pressBits = [1, 4, 2]; // event.button 0, 1, 2: left, middle, right
+const Modifiers = (event) => (event.shiftKey ? 1 : 0) | (event.ctrlKey ? 2 : 0) | (event.altKey ? 4 : 0);
+
+function GraphKeyOf(core, event) {
+  switch (event.key) {
+    case 'ArrowLeft': return core.GraphKey.Left;
+    case 'ArrowRight': return core.GraphKey.Right;
+    case 'ArrowUp': return core.GraphKey.Up;
+    case 'ArrowDown': return core.GraphKey.Down;
+    case 'Home': return core.GraphKey.Home;
+    case ' ':
+    case 'Enter': return core.GraphKey.Press;
+    case 't':
+    case 'T': return event.ctrlKey || event.altKey || event.metaKey ? null : core.GraphKey.Tone;
+    default: return null;
   }
 }
 
@@ -24,17 +46,126 @@ async function Start() {
       'This browser cannot run WebAssembly, which Mirelka needs.');
     return;
   }
-  (await PageTexts.Load(core)).Apply(document);
-  const index = 0;
-  const canvas = document.getElementById('graph');
-  const graph = new GraphCanvas(core, canvas, logicalSide, (surface) => surface.DrawAxes(index));
-  const readouts = new Readouts(document);
-  readouts.ShowSides(core.Curve(index));
-  canvas.addEventListener('pointermove', (event) => {
-    const box = canvas.getBoundingClientRect();
-    const user = graph.surface.ToUser(event.clientX - box.left, event.clientY - box.top);
-    readouts.Show(core.ReadPointer(index, user.x, user.y));
+  const { language, catalogue } = await PageLanguage(core);
+  document.documentElement.lang = language;
+  const root = document.getElementById('Form1');
+  const status = document.getElementById('status');
+  const Tell = (text) => { status.textContent = text; };
+
+  // The front the core's PageWindow calls; filled in as the page's parts exist.
+  const front = {};
+  const page = new core.Page(front, catalogue, window.devicePixelRatio || 1);
+  const texts = page.Texts();
+  const layout = new Layout(document, root, page.Form());
+  const dialogs = new Dialogs(document, texts);
+  const speech = new Speech(document, layout);
+  const sound = new Sound(texts, Tell);
+  const canvas = layout.graph;
+  let graph = null;
+  let ended = false;
+
+  Object.assign(front, {
+    SetLabelText: (label, text) => {
+      const element = layout.labels.get(label);
+      if (element.textContent !== text) element.textContent = text;
+    },
+    SetValueColor: (index, colour) => { document.getElementById(`exValue_${index}`).style.color = colour; },
+    PlayChime: () => sound.PlayChime(),
+    Beep: () => sound.Beep(),
+    ShowNotice: (title, message) => { dialogs.Notice(title, message); },
+    EndProgram: () => { ended = true; },
+    Say: (text) => speech.Say(text),
+    Hush: () => speech.Hush(),
+    DescribeReadouts: (frames, text) => speech.Describe(frames, text),
+    ToneAvailable: () => sound.ToneAvailable(),
+    PlayTick: (step) => sound.PlayTick(step),
+    ChimeLength: () => sound.ChimeLength(),
+    ShowProbe: (shown, x, y) => {
+      layout.probe.hidden = !shown;
+      Object.assign(layout.probe.style, { left: `${x}px`, top: `${y}px` });
+    },
+    ShowHelp: (title, message) => { dialogs.Help(title, message); },
+    SetPencil: (pencil) => canvas.classList.toggle('on-curve', pencil),
   });
+
+  // Every event into the core, then its drawing onto the canvas in the same frame.
+  const Run = (step) => {
+    if (ended) return;
+    step();
+    graph?.Paint();
+    if (ended) End();
+  };
+  const End = () => {
+    // A tab the page did not open stays open, so the page ends the session itself.
+    page.ClearDrawing();
+    graph.PaintAll();
+    sound.Close();
+    speech.Hush();
+    root.classList.add('ended');
+    // The window's controls answer no more; its heading and landmark stay.
+    for (const child of root.children) if (child.tagName !== 'H1') child.inert = true;
+    const restart = document.createElement('button');
+    restart.type = 'button';
+    restart.textContent = texts.restart;
+    restart.addEventListener('click', () => location.reload());
+    status.textContent = texts.sessionEnded + '\n';
+    status.append(restart);
+    window.close();
+  };
+
+  page.Load();
+  graph = new GraphCanvas(page, canvas);
+
+  const Logical = (event) => {
+    const box = canvas.getBoundingClientRect();
+    return [event.clientX - box.left, event.clientY - box.top];
+  };
+  canvas.addEventListener('pointermove', (event) => Run(() => page.PointerMove(...Logical(event), event.buttons, Modifiers(event))));
+  canvas.addEventListener('pointerdown', (event) => Run(() => page.PointerPress(...Logical(event), pressBits[event.button] ?? 0, Modifiers(event))));
+  canvas.addEventListener('keydown', async (event) => {
+    const key = GraphKeyOf(core, event);
+    if (key === null) return;
+    event.preventDefault();
+    // The key that starts the sound turns the tone on once the sound runs.
+    if (key === core.GraphKey.Tone && sound.pending) await sound.pending;
+    Run(() => page.KeyPress(key, event.shiftKey));
+  });
+  canvas.addEventListener('focus', () => Run(() => page.FocusChanged(
+    canvas.matches(':focus-visible') ? core.GraphFocus.ByKeyboard : core.GraphFocus.ByMouse)));
+  canvas.addEventListener('blur', () => Run(() => page.FocusChanged(core.GraphFocus.Lost)));
+  layout.options.forEach((option, index) => option.addEventListener('change', () => Run(() => page.FuncOptionClick(index))));
+  const [showGraph, exit] = ['Command2', 'Command1'].map((name) => document.getElementById(name));
+  let asking = false;
+  showGraph.addEventListener('click', async () => {
+    if (asking || ended) return;
+    asking = true;
+    try {
+      const { contents, fault } = await FetchPasswordSetting();
+      let ask = false;
+      Run(() => { ask = page.ShowGraphClicked(contents, fault); });
+      if (!ask) return;
+      const entry = await dialogs.Ask(texts.promptTitle, texts.promptMessage);
+      const match = await CheckPassword(page.PasswordDigest(), entry);
+      Run(() => page.PasswordChecked(match));
+    } finally {
+      asking = false;
+    }
+  });
+  exit.addEventListener('click', () => Run(() => page.ExitClicked()));
+  document.addEventListener('keydown', (event) => {
+    if (event.key === 'F1') {
+      event.preventDefault();
+      Run(() => page.HelpRequested());
+    } else if (event.ctrlKey && (event.key === 'q' || event.key === 'Q')) {
+      event.preventDefault();
+      Run(() => page.ExitClicked());
+    }
+  });
+
+  await document.fonts.ready;
+  layout.PlaceBelowCaptions();
+  layout.FitReadouts(document);
+  layout.GrowLabels();
   document.documentElement.dataset.ready = 'true';
   performance.mark('mirelka-ready');
 }

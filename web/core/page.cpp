@@ -1,0 +1,115 @@
+#include "web/core/page.h"
+
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "curves/curve_catalogue.h"
+#include "explorer/form.h"
+#include "explorer/widest_readouts.h"
+#include "web/core/canvas_views.h"
+#include "web/core/page_texts.h"
+
+namespace mirelka {
+namespace {
+
+using emscripten::val;
+
+val TextsOf(PageWindow& window, std::initializer_list<std::pair<const char*, Text>> texts) {
+  val out = val::object();
+  for (const auto& [name, text] : texts) out.set(name, window.Translated(text));
+  return out;
+}
+
+const char* const parentNames[] = {"Window", "Frame1", "Frame2", "Frame3_0", "Frame3_1", "Frame4"};
+const char* const kindNames[] = {"Graph", "Frame", "Option", "Label", "Line", "Button"};
+const char* const styleNames[] = {"Plain", "Number", "Hint", "Bracket", "Readout", "PiSign", "Value", "PlusMinus", "Side", "Equals"};
+
+val CssColour(const std::optional<Rgb>& colour) {
+  if (!colour) return val::null();
+  return val("rgb(" + std::to_string(colour->red) + ", " + std::to_string(colour->green) + ", " +
+             std::to_string(colour->blue) + ")");
+}
+
+}  // namespace
+
+Page::Page(val front, val catalogue, double ratio)
+    : front_(front),
+      window_(front, std::move(catalogue), MIRELKA_VERSION),
+      surface_(graphPixels, ratio, [this](PointerShape shape) { front_.call<void>("SetPencil", shape == PointerShape::Pencil); }),
+      controller_(window_, surface_, window_),
+      showGraph_(window_, controller_, password_) {}
+
+bool Page::ShowGraphClicked(const std::string& contents, const std::string& fetchFault) {
+  password_.Fetched(contents, fetchFault);
+  return showGraph_.Begin();
+}
+
+val Page::Texts() {
+  return TextsOf(window_, {{"soundStarts", soundStartsHint}, {"soundMissing", soundMissingNotice},
+                           {"soundBlocked", soundBlockedNotice}, {"sessionEnded", sessionEndedNotice},
+                           {"restart", restartButton}, {"ok", okButton}, {"cancel", cancelButton},
+                           {"close", closeButton}, {"promptTitle", passwordPromptTitle},
+                           {"promptMessage", passwordPromptMessage}});
+}
+
+val Page::Form() {
+  val controls = val::array();
+  for (const Control& control : FormControls()) {
+    val out = val::object();
+    out.set("parent", std::string(parentNames[static_cast<int>(control.parent)]));
+    out.set("kind", std::string(kindNames[static_cast<int>(control.kind)]));
+    out.set("name", std::string(control.name));
+    out.set("text", window_.Translated(control.text));
+    out.set("left", mirelka::Pixels(control.left));
+    out.set("top", mirelka::Pixels(control.top));
+    out.set("width", mirelka::Pixels(control.width));
+    out.set("height", mirelka::Pixels(control.height));
+    out.set("style", std::string(styleNames[static_cast<int>(control.style)]));
+    out.set("slot", control.slot);
+    if (control.kind == Kind::Frame) out.set("slot", std::string(parentNames[control.slot]));
+    const Look look = LookOf(control.style);
+    val lookOut = val::object();
+    lookOut.set("pixels", look.points * 96 / 72);
+    lookOut.set("bold", look.bold);
+    lookOut.set("rightAligned", look.rightAligned);
+    lookOut.set("inset", look.inset);
+    lookOut.set("growsLeft", look.growsLeft);
+    lookOut.set("ink", CssColour(look.ink));
+    lookOut.set("paper", CssColour(look.paper));
+    out.set("look", lookOut);
+    if (control.kind == Kind::Option) {
+      const CurveSpec& entry = curve(control.slot);
+      out.set("text", std::string(entry.caption));
+      out.set("spoken", window_.Translated(entry.spoken));
+    }
+    if (control.kind == Kind::Label && control.slot >= 0) {
+      val widest = val::array();
+      for (const std::string& text : WidestTexts(static_cast<TextLabel>(control.slot))) widest.call<void>("push", text);
+      out.set("widest", widest);
+    }
+    controls.call<void>("push", out);
+  }
+  val form = val::object();
+  form.set("controls", controls);
+  form.set("width", mirelka::Pixels(windowWidthTwips));
+  form.set("height", mirelka::Pixels(windowHeightTwips));
+  form.set("title", window_.Translated(formTitle));
+  form.set("graphName", window_.Translated(graphName));
+  form.set("graphPixels", graphPixels);
+  form.set("graphBorder", graphBorder);
+  form.set("font", std::string(layoutFont));
+  return form;
+}
+
+PointerEvent Page::EventAt(double column, double row, int buttons, int shift) const {
+  const auto user = surface_.raster().ToUser(column, row);
+  return {buttons, shift, static_cast<float>(user.x), static_cast<float>(user.y)};
+}
+
+val Page::Pixels() const { return PixelsOf(surface_.raster()); }
+
+val Page::TakeDamage() { return DamageOf(surface_.raster()); }
+
+}  // namespace mirelka

@@ -1,0 +1,184 @@
+// Form1 on the page, from the core's description of the window's controls:
+// every control at the desktop's place and size, in its font and colours.
+const captionedFrames = new Set(['Frame2', 'Frame3_0', 'Frame3_1', 'Frame4']);
+
+function Place(element, control) {
+  Object.assign(element.style, {
+    left: `${control.left}px`, top: `${control.top}px`, width: `${control.width}px`, height: `${control.height}px`,
+  });
+}
+
+function ApplyLook(element, look) {
+  element.style.fontSize = `${look.pixels}px`;
+  element.style.fontWeight = look.bold ? 'bold' : 'normal';
+  element.style.textAlign = look.rightAligned ? 'right' : 'left';
+  if (look.ink) element.style.color = look.ink;
+  if (look.paper) element.style.background = look.paper;
+  if (look.inset) element.style.paddingInline = `${look.inset}px`;
+}
+
+export class Layout {
+  // Builds the form inside `root`; `form` is the core's Page.Form().
+  constructor(document, root, form) {
+    this.labels = new Map(); // a TextLabel's number to its element
+    this.frames = new Map(); // a captioned frame's name to its element
+    this.options = [];
+    root.style.width = `${form.width}px`;
+    root.style.height = `${form.height}px`;
+    document.title = form.title;
+    const parents = new Map([['Window', root]]);
+    for (const control of form.controls) {
+      const parent = parents.get(control.parent);
+      const element = this.Make(document, control, form, parents);
+      element.dataset.name = control.name;
+      if (!document.getElementById(control.name)) element.id = control.name;
+      parent.append(element);
+    }
+    this.form = form;
+  }
+
+  Make(document, control, form, parents) {
+    switch (control.kind) {
+      case 'Graph': {
+        const box = document.createElement('div');
+        box.className = 'graph-box';
+        Object.assign(box.style, { left: `${control.left}px`, top: `${control.top}px`,
+          borderWidth: `${form.graphBorder}px` });
+        const canvas = document.createElement('canvas');
+        canvas.id = 'graph';
+        canvas.tabIndex = 0;
+        canvas.setAttribute('role', 'application');
+        canvas.setAttribute('aria-label', form.graphName);
+        canvas.style.width = canvas.style.height = `${form.graphPixels}px`;
+        const probe = document.createElement('div');
+        probe.className = 'probe';
+        probe.hidden = true;
+        box.append(canvas, probe);
+        this.graph = canvas;
+        this.probe = probe;
+        return box;
+      }
+      case 'Frame': {
+        const frame = document.createElement('div');
+        frame.className = 'frame';
+        Place(frame, control);
+        parents.set(control.slot, frame);
+        if (control.slot === 'Frame1') {
+          frame.setAttribute('role', 'radiogroup');
+          this.curveGroup = frame;
+        } else {
+          frame.setAttribute('role', 'group');
+          const caption = document.createElement('span');
+          caption.className = 'caption';
+          caption.id = `${control.name}_caption`;
+          caption.textContent = control.text;
+          const description = document.createElement('span');
+          description.className = 'visually-hidden';
+          description.id = `${control.name}_description`;
+          frame.setAttribute('aria-labelledby', caption.id);
+          frame.setAttribute('aria-describedby', description.id);
+          frame.append(caption, description);
+          this.frames.set(control.slot, { frame, caption, description });
+        }
+        return frame;
+      }
+      case 'Option': {
+        const label = document.createElement('label');
+        label.className = 'option';
+        Place(label, control);
+        const input = document.createElement('input');
+        input.type = 'radio';
+        input.name = 'curve';
+        input.value = String(control.slot);
+        input.checked = control.slot === 0;
+        // Heard as the equation in words, read as the caption.
+        input.setAttribute('aria-label', control.spoken);
+        const caption = document.createElement('span');
+        caption.textContent = control.text;
+        caption.setAttribute('aria-hidden', 'true');
+        label.append(input, caption);
+        this.options[control.slot] = input;
+        return label;
+      }
+      case 'Label': {
+        const label = document.createElement('span');
+        label.className = `label ${control.style.toLowerCase()}`;
+        Place(label, control);
+        label.style.lineHeight = `${control.height}px`;
+        label.textContent = control.text;
+        ApplyLook(label, control.look);
+        if (control.slot >= 0) {
+          this.labels.set(control.slot, label);
+          label.widest = control.widest;
+        }
+        return label;
+      }
+      case 'Line': {
+        const line = document.createElement('div');
+        line.className = 'line';
+        Place(line, control);
+        line.setAttribute('aria-hidden', 'true');
+        return line;
+      }
+      case 'Button': {
+        const button = document.createElement('button');
+        button.type = 'button';
+        Place(button, control);
+        button.textContent = control.text;
+        return button;
+      }
+    }
+    throw new Error(`a control of an unknown kind: ${control.kind}`);
+  }
+
+  // As the desktop does: each captioned frame's controls keep their places
+  // among themselves and move down together to stand evenly between the
+  // caption and the frame's foot.
+  PlaceBelowCaptions() {
+    for (const { frame, caption } of this.frames.values()) {
+      const children = [...frame.children].filter((c) => c.classList.contains('label'));
+      const top = Math.min(...children.map((c) => c.offsetTop));
+      const bottom = Math.max(...children.map((c) => c.offsetTop + c.offsetHeight));
+      const roomTop = caption.offsetTop + caption.offsetHeight;
+      const roomBottom = frame.clientHeight;
+      const shift = roomTop + Math.max(0, Math.floor((roomBottom - roomTop - (bottom - top)) / 2)) - top;
+      for (const child of children) child.style.top = `${child.offsetTop + shift}px`;
+    }
+  }
+
+  // A label whose text is longer in translation widens into the room on its left.
+  GrowLabels() {
+    for (const control of this.form.controls) {
+      if (control.kind !== 'Label' || !control.look.growsLeft) continue;
+      const label = document.getElementById(control.name);
+      const over = label.scrollWidth - label.clientWidth;
+      if (over <= 0) continue;
+      label.style.left = `${control.left - over}px`;
+      label.style.width = `${control.width + over}px`;
+    }
+  }
+
+  // Each kind of number is set just tight enough that the widest text any
+  // view can give fits every box of that kind, so readouts never lose a digit
+  // and do not change width as the pointer moves.
+  FitReadouts(document) {
+    const measure = document.createElement('canvas').getContext('2d');
+    for (const style of ['readout', 'value', 'side']) {
+      const boxes = [...this.labels.values()].filter((l) => l.classList.contains(style));
+      let tightest = 0;
+      for (const box of boxes) {
+        const computed = getComputedStyle(box);
+        measure.font = `${computed.fontWeight} ${computed.fontSize} ${computed.fontFamily}`;
+        for (const text of box.widest) {
+          const variants = style === 'side' ? [text] : [...'0123456789'].map((d) => text.replaceAll('0', d));
+          for (const variant of variants) {
+            const room = box.clientWidth - parseFloat(computed.paddingLeft) - parseFloat(computed.paddingRight) - 1;
+            const over = measure.measureText(variant).width - room;
+            if (over > 0) tightest = Math.max(tightest, over / Math.max(1, [...variant].length));
+          }
+        }
+      }
+      if (tightest > 0) for (const box of boxes) box.style.letterSpacing = `${-Math.ceil(tightest * 100) / 100}px`;
+    }
+  }
+}

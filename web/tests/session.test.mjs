@@ -1,0 +1,51 @@
+// F1's help and the exit button, as the desktop's explorer asks for them.
+import { test, expect } from '@playwright/test';
+import fs from 'node:fs';
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { axesPixels, readouts, Translation } from './expected.mjs';
+import { CanvasPixels, OpenPage } from './page.mjs';
+
+const version = fs.readFileSync(path.join(path.dirname(fileURLToPath(import.meta.url)), '..', '..', 'CMakeLists.txt'), 'utf8')
+  .match(/project\(mirelka VERSION ([0-9.]+)/)[1];
+
+for (const locale of ['ja-JP', 'en-US']) {
+  test.describe(`in ${locale}`, () => {
+    test.use({ locale });
+
+    test('F1 opens the help in the page\'s language with the version, and Escape closes it', async ({ page }) => {
+      await OpenPage(page);
+      const { Help } = Translation();
+      const [title, message] = [Object.keys(Help).find((s) => s.includes('について')), Object.keys(Help).find((s) => s.includes('%1'))];
+      const english = locale.startsWith('en');
+      await page.locator('#graph').focus();
+      await page.keyboard.press('F1');
+      const help = page.getByRole('dialog');
+      await expect(help.locator('h2')).toHaveText(english ? Help[title] : title);
+      expect(await help.locator('p').textContent()).toBe((english ? Help[message] : message).replace('%1', version));
+      await page.keyboard.press('Escape');
+      await expect(help).toHaveCount(0);
+    });
+
+    test('the exit button ends the session: the drawing cleared, the page inert, and it says so', async ({ page }) => {
+      await OpenPage(page);
+      const box = await page.locator('#graph').boundingBox();
+      const on = readouts.find((r) => r.onCurve && Number.isInteger(r.column));
+      await page.mouse.click(box.x + on.column, box.y + on.row);
+      expect((await CanvasPixels(page)).bytes.equals(axesPixels(1))).toBe(false);
+      await page.locator('#Command1').click();
+      const ended = Object.keys(Translation().Page).find((s) => s.startsWith('終了しました'));
+      await expect(page.locator('#status')).toContainText(locale.startsWith('en') ? Translation().Page[ended] : ended);
+      const shown = await CanvasPixels(page);
+      expect(shown.bytes.every((byte) => byte === 255)).toBe(true);
+      expect(await page.evaluate(() => ['graph', 'Command1', 'Command2', 'funcOption0']
+        .map((id) => document.getElementById(id).closest('[inert]') !== null))).toEqual([true, true, true, true]);
+      // Nothing of the window answers any more; the page's own button starts again.
+      await page.mouse.move(box.x + 10, box.y + 10);
+      await expect(page.locator('#position1_0')).toHaveText(on.texts[0]);
+      await page.locator('#status button').click();
+      await expect(page.locator('html')).toHaveAttribute('data-ready', 'true');
+      expect((await CanvasPixels(page)).bytes.equals(axesPixels(1))).toBe(true);
+    });
+  });
+}

@@ -1,0 +1,91 @@
+// The show-graph button: the modal prompt with a masked entry, the digest
+// beside index.html checked in the page's worker, then the trace (pixel for
+// pixel the desktop's) or the beep; a digest that cannot be used gives the
+// desktop's notice in the page's language.
+import { test, expect } from '@playwright/test';
+import { axesPixels, passwordSetting, tracePixels, Translation } from './expected.mjs';
+import { AudioTap, CanvasPixels, OpenPage, TapAudio } from './page.mjs';
+
+// The server's answers are the test's: the service worker would answer from its cache.
+test.use({ serviceWorkers: 'block' });
+
+async function ServeSetting(page, response) {
+  await page.route('**/show-graph-password', (route) => route.fulfill(response));
+}
+
+async function Answer(page, entry) {
+  await page.getByRole('button', { name: /グラフ表示|Show graph/ }).click();
+  const prompt = page.locator('dialog#PasswordPrompt');
+  await expect(prompt).toBeVisible();
+  const input = prompt.locator('input');
+  await expect(input).toHaveAttribute('type', 'password');
+  await expect(input).toBeFocused();
+  if (entry === null) {
+    await page.keyboard.press('Escape');
+  } else {
+    await input.fill(entry);
+    await page.keyboard.press('Enter');
+  }
+  await expect(prompt).toHaveCount(0);
+}
+
+const Same = (shown, expected) => shown.bytes.length === expected.length && shown.bytes.equals(expected);
+
+for (const ratio of [1, 2]) {
+  test.describe(`at ratio ${ratio}`, () => {
+    test.use({ deviceScaleFactor: ratio });
+
+    test('the right password traces the curve, pixel for pixel the desktop\'s trace', async ({ page }) => {
+      await ServeSetting(page, { body: passwordSetting() });
+      await OpenPage(page);
+      expect(Same(await CanvasPixels(page), axesPixels(ratio))).toBe(true);
+      await Answer(page, '6.28');
+      await expect.poll(async () => Same(await CanvasPixels(page), tracePixels(ratio)), { timeout: 10000 }).toBe(true);
+      expect(tracePixels(ratio).equals(axesPixels(ratio))).toBe(false);
+    });
+  });
+}
+
+for (const [name, entry] of [['a wrong password', '6.29'], ['a cancelled prompt', null], ['an empty entry', '']]) {
+  test(`${name} beeps and traces nothing`, async ({ page }) => {
+    await TapAudio(page);
+    await ServeSetting(page, { body: passwordSetting() });
+    await OpenPage(page);
+    await Answer(page, entry);
+    await expect.poll(async () => (await AudioTap(page)).filter((s) => s.oscillator).length, { timeout: 10000 }).toBe(1);
+    expect(Same(await CanvasPixels(page), axesPixels(1))).toBe(true);
+  });
+}
+
+const notices = [
+  { name: 'a missing digest', response: { status: 404, body: 'Not Found' }, detail: 'show-graph-password: cannot be fetched: HTTP 404' },
+  { name: 'a broken digest', response: { body: 'showGraphPassword = 6.28\n' },
+    detail: 'show-graph-password: showGraphPassword is not an Argon2id digest' },
+  { name: 'a server error', response: { status: 500, body: '' }, detail: 'show-graph-password: cannot be fetched: HTTP 500' },
+];
+
+for (const locale of ['ja-JP', 'en-US']) {
+  test.describe(`in ${locale}`, () => {
+    test.use({ locale });
+
+    for (const c of notices) {
+      test(`${c.name} gives the desktop's notice, and no prompt`, async ({ page }) => {
+        await ServeSetting(page, c.response);
+        await OpenPage(page);
+        const explorer = Translation().Explorer;
+        const title = 'パスワードの設定';
+        const message = Object.keys(explorer).find((source) => source.startsWith('グラフ表示のパスワードの設定が使えないため'));
+        const english = locale.startsWith('en');
+        await page.getByRole('button', { name: english ? 'Show graph' : 'グラフ表示' }).click();
+        const notice = page.getByRole('dialog');
+        await expect(notice).toBeVisible();
+        await expect(notice.locator('h2')).toHaveText(english ? explorer[title] : title);
+        expect(await notice.locator('p').textContent()).toBe((english ? explorer[message] : message).replace('%1', c.detail));
+        await expect(page.locator('dialog#PasswordPrompt')).toHaveCount(0);
+        await notice.getByRole('button').click();
+        await expect(notice).toHaveCount(0);
+        expect(Same(await CanvasPixels(page), axesPixels(1))).toBe(true);
+      });
+    }
+  });
+}
