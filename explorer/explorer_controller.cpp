@@ -50,7 +50,7 @@ void ExplorerController::FuncOptionClick(std::int16_t index) {
   // A click on the curve already chosen keeps the learner's marks and the traced curve.
   if (index < 0 || index >= curveCount || index == curveIndex_) return;
   curveIndex_ = index;
-  window_.SetLabelText(TextLabel::PlusMinus, curve(index).twoSided ? "±" : "");
+  window_.SetLabelText(TextLabel::PlusMinus, Sign());
   ShowEquationSides();
   GraphView(surface_, curveColor_).DrawAxes(curveIndex_);
   // The old curve's values are nothing to the new one until the pointer is read again.
@@ -116,8 +116,13 @@ void ExplorerController::EvaluateAtPointer(const PointerReadout& readout) {
   window_.SetLabelText(ExValue(1), readout.rightText);
 }
 
+// What stands before the left value: the roses compare it with and without its sign.
+std::string_view ExplorerController::Sign() const { return curve(curveIndex_).twoSided ? "±" : ""; }
+
+ReadoutSpeech ExplorerController::Speech() const { return SpeakReadouts(shown_, Sign(), phrases_); }
+
 void ExplorerController::Describe() {
-  aids_.DescribeReadouts(SpeakReadouts(shown_, curve(curveIndex_).twoSided ? "±" : "", phrases_));
+  aids_.DescribeReadouts(Speech());
 }
 
 // A red disc says "on the curve", so a press marks only where its own position
@@ -147,7 +152,7 @@ void ExplorerController::ShowProbe(bool shown) {
 // The readouts at the probe, and what a screen reader says of them.
 void ExplorerController::ReadAtProbe() {
   PointerMove(ProbeEvent(0));
-  aids_.Say(SpeakReadouts(shown_, curve(curveIndex_).twoSided ? "±" : "", phrases_).graph);
+  aids_.Say(Speech().graph);
   spoken_ = true;
 }
 

@@ -59,6 +59,8 @@ class ExplorerController final : public PointerListener {
   void EvaluateAtPointer(const PointerReadout& readout);
   void ToggleTone();
   void Tick(int step, bool probe);
+  std::string_view Sign() const;
+  ReadoutSpeech Speech() const;
   void Describe();
   void ReadAtProbe();
   void ShowProbe(bool shown);

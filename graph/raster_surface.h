@@ -58,6 +58,8 @@ class RasterSurface final : public GraphSurface {
 
   // The logical pixels that may have changed since the last call, within the area.
   PixelRect TakeDamage();
+  // The same, left for the next call.
+  PixelRect damage() const { return damage_; }
 
  private:
   PixelBuffer Buffer();

@@ -49,7 +49,7 @@ Chime::~Chime() { sound_.reset(); }
 
 void Chime::Play() {
   // A server that has not answered is asked again only once the thread is free of it.
-  if (unanswered_ && !sound_->Idle()) return Fail(QStringLiteral("the sound server does not answer"));
+  if (Stuck()) return Fail(QStringLiteral("the sound server does not answer"));
   awaited_ = ++plays_;
   sound_->PlayChime(awaited_);
   // Counted from the oldest play not yet answered, or chimes in quick succession would never time out.
@@ -66,14 +66,16 @@ bool Chime::HasTicks() {
 }
 
 void Chime::Tick(int step) {
-  if (ticks_ && !(unanswered_ && !sound_->Idle())) sound_->PlayTick(step);
+  if (ticks_ && !Stuck()) sound_->PlayTick(step);
 }
 
 void Chime::Beep() {
   if (platformBeeps_) return QApplication::beep();
   // A server that has not answered is not asked for the bell either.
-  if (!unanswered_ || sound_->Idle()) sound_->PlayBell();
+  if (!Stuck()) sound_->PlayBell();
 }
+
+bool Chime::Stuck() const { return unanswered_ && !sound_->Idle(); }
 
 void Chime::Answered(const SoundReport& report) {
   if (report.kind == SoundReport::Kind::Bell) {
@@ -119,7 +121,7 @@ void Chime::Fail(const QString& why) {
     if (first) Complain(why, QStringLiteral("the system beep stands in for it"));
     return;
   }
-  if (unanswered_ && !sound_->Idle()) {
+  if (Stuck()) {
     if (first)
       Complain(why, QStringLiteral("nothing stands in for it: the platform has no beep, and the sound theme's bell "
                                    "needs the same sound server"));

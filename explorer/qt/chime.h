@@ -37,6 +37,8 @@ class Chime final : public QObject {
   double ChimeSeconds() const { return chimeSeconds_; }
 
  private:
+  // The sound thread still waits on a server that did not answer in time.
+  bool Stuck() const;
   void Answered(const SoundReport& report);
   void Unanswered();
   void Fail(const QString& why);

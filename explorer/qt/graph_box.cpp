@@ -89,14 +89,12 @@ QPointF GraphBox::ToLogical(double x, double y) const {
   return {logical.x, logical.y};
 }
 
-// One growing rectangle until the next paint: thousands of a trace's points
-// as rectangles of their own would make Qt merge a region of thousands.
+// The surface's damage grows until the next paint takes it: thousands of a
+// trace's points as rectangles of their own would make Qt merge a region of thousands.
 void GraphBox::ShowDamage() {
-  const PixelRect area = surface_.TakeDamage();
+  const PixelRect area = surface_.damage();
   if (area.IsEmpty()) return;
-  const QRect logical(area.left, area.top, area.right - area.left, area.bottom - area.top);
-  unpainted_ |= logical.translated(contentsRect().topLeft());
-  update(unpainted_);
+  update(QRect(area.left, area.top, area.right - area.left, area.bottom - area.top).translated(contentsRect().topLeft()));
 }
 
 void GraphBox::Clear() {
@@ -132,7 +130,7 @@ void GraphBox::SetPointer(PointerShape shape) {
 
 void GraphBox::paintEvent(QPaintEvent* event) {
   AdoptPixelRatio(devicePixelRatioF());
-  unpainted_ = {};
+  surface_.TakeDamage();
   QFrame::paintEvent(event);
   QPainter painter(this);
   const QRect inner = contentsRect();

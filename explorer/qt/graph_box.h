@@ -68,7 +68,6 @@ class GraphBox final : public QFrame, public GraphSurface {
   PointerListener* listener_ = nullptr;
   QPoint probe_;
   bool probeShown_ = false;
-  QRect unpainted_;  // what the drawing changed since the last paint
 };
 
 }  // namespace mirelka

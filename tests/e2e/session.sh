@@ -203,6 +203,19 @@ copy_program() {
   cp "$1" "$app/bin/mirelka"
 }
 
+# The program with the chime and the ticks from DATA, in an X server and a
+# sound server of the session's own, its window shown and focused.
+start_window_with_sounds() { # PROGRAM DATA
+  start_xvfb
+  start_pulse
+  copy_program "$1"
+  cp "$2"/ding.wav "$2"/tick-*.wav "$app/share/mirelka/"
+  start_program "$app/bin/mirelka"
+  wait_for_window
+  xdotool windowfocus --sync "$window"
+  sleep 0.5
+}
+
 # Starts a program in the background, its standard error into mirelka.log; sets $pid.
 start_program() {
   LANG=$desktop_lang "$@" 2>"$session_dir/mirelka.log" &

@@ -13,14 +13,7 @@ require_display
 require_sound
 python3 -c 'import ctypes; ctypes.CDLL("libXdamage.so.1"); ctypes.CDLL("libXtst.so.6")' 2>/dev/null ||
   skip "the X damage and test libraries are not installed"
-start_xvfb
-start_pulse
-copy_program "$program"
-cp "$data"/ding.wav "$data"/tick-*.wav "$app/share/mirelka/"
-start_program "$app/bin/mirelka"
-wait_for_window
-xdotool windowfocus --sync "$window"
-sleep 0.5
+start_window_with_sounds "$program" "$data"
 xdotool key t
 sleep 0.3
 point() { graph_pixel "$@" | tr ' ' ,; }

@@ -9,14 +9,7 @@ data=$2
 source "$(dirname "$0")/session.sh"
 require_display
 require_sound
-start_xvfb
-start_pulse
-copy_program "$program"
-cp "$data"/ding.wav "$data"/tick-*.wav "$app/share/mirelka/"
-start_program "$app/bin/mirelka"
-wait_for_window
-xdotool windowfocus --sync "$window"
-sleep 0.5
+start_window_with_sounds "$program" "$data"
 
 start_recording "$session_dir/walk.raw"
 keys=(t Home)
