@@ -71,24 +71,6 @@ void RasterSurface::Clear() {
   Damage({0, 0, logicalWidth_, logicalHeight_});
 }
 
-void RasterSurface::Rescale(double ratio) {
-  if (!(std::isfinite(ratio) && ratio > 0) || ratio == ratio_) return;
-  const int width = DeviceSize(logicalWidth_, ratio), height = DeviceSize(logicalHeight_, ratio);
-  std::vector<std::uint32_t> scaled(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
-  for (int y = 0; y < height; ++y) {
-    const auto from = static_cast<std::size_t>(std::min(height_ - 1, static_cast<int>(std::int64_t{y} * height_ / height)));
-    for (int x = 0; x < width; ++x) {
-      const int column = std::min(width_ - 1, static_cast<int>(std::int64_t{x} * width_ / width));
-      scaled[static_cast<std::size_t>(y) * width + x] = pixels_[from * width_ + column];
-    }
-  }
-  pixels_ = std::move(scaled);
-  ratio_ = ratio;
-  width_ = width;
-  height_ = height;
-  Damage({0, 0, logicalWidth_, logicalHeight_});
-}
-
 void RasterSurface::SetUserScale(double left, double top, double width, double height) {
   if (!(std::isfinite(left) && std::isfinite(top) && std::isfinite(width) && std::isfinite(height)) ||
       width == 0 || height == 0)

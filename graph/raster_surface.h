@@ -31,10 +31,6 @@ class RasterSurface final : public GraphSurface {
   void Circle(float x, float y, float radius, Rgb colour) override;
   void SetPointer(PointerShape shape) override { pointer_ = shape; }
 
-  // Keeps the drawing at another device-pixel ratio, as on a move to a screen of
-  // another density: each pixel takes the colour of the old one under it.
-  void Rescale(double ratio);
-
   // The shape the pointer is to take over the graph.
   PointerShape pointer() const { return pointer_; }
 

@@ -60,39 +60,39 @@ GraphBox::GraphBox(QSize inner, QWidget* parent)
   setAttribute(Qt::WA_OpaquePaintEvent);
   setCursor(Qt::CrossCursor);
   setFocusPolicy(Qt::StrongFocus);
-  surface_.TakeDamage();
+  surface_.raster().TakeDamage();
 }
 
 QImage GraphBox::View() const {
-  const auto& pixels = surface_.pixels();
-  QImage view(reinterpret_cast<const uchar*>(pixels.data()), surface_.width(), surface_.height(),
-              static_cast<qsizetype>(surface_.width()) * 4, QImage::Format_RGB32);
-  view.setDevicePixelRatio(surface_.ratio());
+  const RasterSurface& raster = surface_.raster();
+  QImage view(reinterpret_cast<const uchar*>(raster.pixels().data()), raster.width(), raster.height(),
+              static_cast<qsizetype>(raster.width()) * 4, QImage::Format_RGB32);
+  view.setDevicePixelRatio(raster.ratio());
   return view;
 }
 
 QImage GraphBox::image() const { return View().copy(); }
 
 void GraphBox::AdoptPixelRatio(double dpr) {
-  if (dpr == surface_.ratio()) return;
-  surface_.Rescale(dpr);
+  if (dpr == surface_.raster().ratio()) return;
+  surface_.AdoptRatio(dpr);
   ShowDamage();
 }
 
 QPointF GraphBox::ToUser(QPointF logical) const {
-  const auto user = surface_.ToUser(logical.x(), logical.y());
+  const auto user = surface_.raster().ToUser(logical.x(), logical.y());
   return {user.x, user.y};
 }
 
 QPointF GraphBox::ToLogical(double x, double y) const {
-  const auto logical = surface_.ToLogical(x, y);
+  const auto logical = surface_.raster().ToLogical(x, y);
   return {logical.x, logical.y};
 }
 
 // The surface's damage grows until the next paint takes it: thousands of a
 // trace's points as rectangles of their own would make Qt merge a region of thousands.
 void GraphBox::ShowDamage() {
-  const PixelRect area = surface_.damage();
+  const PixelRect area = surface_.raster().damage();
   if (area.IsEmpty()) return;
   update(QRect(area.left, area.top, area.right - area.left, area.bottom - area.top).translated(contentsRect().topLeft()));
 }
@@ -122,7 +122,7 @@ void GraphBox::Circle(float x, float y, float radius, Rgb colour) {
 }
 
 void GraphBox::SetPointer(PointerShape shape) {
-  if (shape == surface_.pointer()) return;
+  if (shape == surface_.raster().pointer()) return;
   surface_.SetPointer(shape);
   if (shape == PointerShape::Pencil) setCursor(pencil_);
   else setCursor(Qt::CrossCursor);
@@ -130,12 +130,12 @@ void GraphBox::SetPointer(PointerShape shape) {
 
 void GraphBox::paintEvent(QPaintEvent* event) {
   AdoptPixelRatio(devicePixelRatioF());
-  surface_.TakeDamage();
+  surface_.raster().TakeDamage();
   QFrame::paintEvent(event);
   QPainter painter(this);
   const QRect inner = contentsRect();
   const QRect dirty = event->rect().intersected(inner);
-  const double dpr = surface_.ratio();
+  const double dpr = surface_.raster().ratio();
   const QRectF source(QPointF(dirty.topLeft() - inner.topLeft()) * dpr, QSizeF(dirty.size()) * dpr);
   painter.drawImage(QRectF(dirty), View(), source);
   if (!exploring()) return;

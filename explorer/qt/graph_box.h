@@ -6,7 +6,7 @@
 #include <QString>
 
 #include "graph/graph_surface.h"
-#include "graph/raster_surface.h"
+#include "graph/kept_surface.h"
 
 namespace mirelka {
 
@@ -37,7 +37,7 @@ class GraphBox final : public QFrame, public GraphSurface {
   // Where the probe's marker is drawn, in the box's coordinates.
   QRect ProbeRect() const;
 
-  // Keeps the drawing at a new device-pixel ratio, as on a move to a screen of another density.
+  // Draws what was drawn again at a new device-pixel ratio, as on a move to a screen of another density.
   void AdoptPixelRatio(double dpr);
 
   // A copy of the drawing in device pixels, as painted.
@@ -63,7 +63,7 @@ class GraphBox final : public QFrame, public GraphSurface {
   PointerEvent ToEvent(const QMouseEvent& event, Qt::MouseButtons buttons) const;
 
   QSize inner_;
-  RasterSurface surface_;
+  KeptSurface surface_;
   QCursor pencil_;
   PointerListener* listener_ = nullptr;
   QPoint probe_;

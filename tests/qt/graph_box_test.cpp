@@ -10,7 +10,9 @@
 #include <limits>
 #include <vector>
 
+#include "curves/curve_tracing.h"
 #include "graph/graph_view.h"
+#include "graph/raster_surface.h"
 
 namespace mirelka {
 namespace {
@@ -267,17 +269,28 @@ TEST_F(GraphBoxTest, ProbeAndFocusFrameShowOnlyOnScreenNotInTheDrawing) {
   EXPECT_EQ(CountOf(qRgb(255, 0, 255)), 0);
 }
 
-// A move to a screen of another density keeps the drawing, at the new resolution.
-TEST_F(GraphBoxTest, ANewPixelRatioRescalesTheDrawing) {
-  box.SetFillColor(red);
-  box.SetFillStyle(FillStyle::Solid);
-  box.Circle(0.0f, 0.0f, 1.0f, red);
-  const int before = CountOf(qRgb(255, 0, 0));
+// A move to a screen of another density draws the axes, the trace and the
+// marks again, exactly as a box made at the new ratio would have drawn them.
+TEST_F(GraphBoxTest, ANewPixelRatioDrawsTheDrawingAgainAtIt) {
+  const auto draw = [](GraphSurface& surface) {
+    GraphView trace(surface, blue);
+    trace.DrawAxes(0);
+    DrawFunctionGraph(0, 2, trace);
+    surface.SetFillColor(red);
+    surface.SetFillStyle(FillStyle::Solid);
+    surface.Circle(0.6f, -0.8f, 0.02f, red);
+  };
+  draw(box);
   box.AdoptPixelRatio(2.0 * dpr);
-  EXPECT_EQ(box.image().size(), QSize(side, side) * 2 * dpr);
-  EXPECT_EQ(CountOf(qRgb(255, 0, 0)), before * 4) << "the drawing is not kept at the new resolution";
-  box.AdoptPixelRatio(dpr);
-  EXPECT_EQ(CountOf(qRgb(255, 0, 0)), before);
+  RasterSurface fresh(side, side, 2.0 * dpr, PixelOrder::Argb32);
+  draw(fresh);
+  const QImage image = box.image();
+  ASSERT_EQ(image.size(), QSize(fresh.width(), fresh.height()));
+  int differ = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      differ += image.pixel(x, y) != fresh.pixels()[static_cast<std::size_t>(y) * fresh.width() + x];
+  EXPECT_EQ(differ, 0);
 }
 
 TEST_F(GraphBoxTest, PointerIsACrosshairOrThePencil) {

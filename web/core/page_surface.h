@@ -1,43 +1,28 @@
 #pragma once
 
 #include <functional>
-#include <memory>
-#include <vector>
+#include <utility>
 
-#include "graph/graph_surface.h"
-#include "graph/raster_surface.h"
+#include "graph/kept_surface.h"
 
 namespace mirelka {
 
-// The graph's surface on the page: a RasterSurface in the canvas's RGBA order
-// that keeps what was drawn since the last Clear, so that a new device-pixel
-// ratio draws it all again at the new one, pixel for pixel as a surface made
-// at that ratio would. The pointer's shape goes to `onPointer`.
-class PageSurface final : public GraphSurface {
+// The graph's surface on the page, in the canvas's RGBA order; the pointer's
+// shape goes to `onPointer` when it changes.
+class PageSurface final : public KeptSurface {
  public:
-  PageSurface(int side, double ratio, std::function<void(PointerShape)> onPointer);
+  PageSurface(int side, double ratio, std::function<void(PointerShape)> onPointer)
+      : KeptSurface(side, side, ratio, PixelOrder::Rgba8888), onPointer_(std::move(onPointer)) {}
 
-  void Clear() override;
-  void SetUserScale(double left, double top, double width, double height) override;
-  void Line(float x1, float y1, float x2, float y2, Rgb colour) override;
-  void Point(float x, float y, Rgb colour) override;
-  void SetFillColor(Rgb colour) override;
-  void SetFillStyle(FillStyle style) override;
-  void Circle(float x, float y, float radius, Rgb colour) override;
-  void SetPointer(PointerShape shape) override;
-
-  void AdoptRatio(double ratio);
-  RasterSurface& raster() { return *raster_; }
-  const RasterSurface& raster() const { return *raster_; }
+  // Told only when it changes, as most moves keep the shape.
+  void SetPointer(PointerShape shape) override {
+    const bool changed = shape != raster().pointer();
+    KeptSurface::SetPointer(shape);
+    if (changed) onPointer_(shape);
+  }
 
  private:
-  void Run(std::function<void(GraphSurface&)> step);
-
-  int side_;
-  std::unique_ptr<RasterSurface> raster_;
-  std::vector<std::function<void(GraphSurface&)>> drawn_;
   std::function<void(PointerShape)> onPointer_;
-  PointerShape pointer_ = PointerShape::Crosshair;
 };
 
 }  // namespace mirelka

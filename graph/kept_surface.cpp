@@ -1,0 +1,63 @@
+#include "graph/kept_surface.h"
+
+#include <utility>
+
+namespace mirelka {
+
+void KeptSurface::Draw(RasterSurface& surface, const Step& step) const {
+  const auto [a, b, c, d] = step.values;
+  const auto f = [](double value) { return static_cast<float>(value); };
+  switch (step.op) {
+    case Op::Scale: surface.SetUserScale(a, b, c, d); break;
+    case Op::Line: surface.Line(f(a), f(b), f(c), f(d), step.colour); break;
+    case Op::Point: surface.Point(f(a), f(b), step.colour); break;
+    case Op::FillColor: surface.SetFillColor(step.colour); break;
+    case Op::FillStyle: surface.SetFillStyle(step.style); break;
+    case Op::Circle: surface.Circle(f(a), f(b), f(c), step.colour); break;
+  }
+}
+
+void KeptSurface::Run(const Step& step) {
+  Draw(raster_, step);
+  drawn_.push_back(step);
+}
+
+// The scale and the fill in force outlast a Clear, as the surface keeps them:
+// the last of each is all that is kept.
+void KeptSurface::Clear() {
+  std::vector<Step> kept;
+  for (const Op setting : {Op::Scale, Op::FillColor, Op::FillStyle})
+    for (auto step = drawn_.rbegin(); step != drawn_.rend(); ++step)
+      if (step->op == setting) {
+        kept.push_back(*step);
+        break;
+      }
+  drawn_ = std::move(kept);
+  raster_.Clear();
+}
+
+void KeptSurface::SetUserScale(double left, double top, double width, double height) {
+  Run({Op::Scale, {left, top, width, height}, {}, {}});
+}
+
+void KeptSurface::Line(float x1, float y1, float x2, float y2, Rgb colour) {
+  Run({Op::Line, {x1, y1, x2, y2}, colour, {}});
+}
+
+void KeptSurface::Point(float x, float y, Rgb colour) { Run({Op::Point, {x, y, 0, 0}, colour, {}}); }
+
+void KeptSurface::SetFillColor(Rgb colour) { Run({Op::FillColor, {}, colour, {}}); }
+
+void KeptSurface::SetFillStyle(FillStyle style) { Run({Op::FillStyle, {}, {}, style}); }
+
+void KeptSurface::Circle(float x, float y, float radius, Rgb colour) { Run({Op::Circle, {x, y, radius, 0}, colour, {}}); }
+
+void KeptSurface::AdoptRatio(double ratio) {
+  if (ratio == raster_.ratio()) return;
+  RasterSurface surface(raster_.logicalWidth(), raster_.logicalHeight(), ratio, order_);
+  for (const Step& step : drawn_) Draw(surface, step);
+  surface.SetPointer(raster_.pointer());
+  raster_ = std::move(surface);
+}
+
+}  // namespace mirelka

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <vector>
+
+#include "graph/graph_surface.h"
+#include "graph/raster_surface.h"
+
+namespace mirelka {
+
+// A RasterSurface that keeps what was drawn on it since the last Clear, so
+// that a new device-pixel ratio draws it all again at that ratio, pixel for
+// pixel as a surface made at the new ratio would.
+class KeptSurface : public GraphSurface {
+ public:
+  KeptSurface(int logicalWidth, int logicalHeight, double ratio, PixelOrder order)
+      : raster_(logicalWidth, logicalHeight, ratio, order), order_(order) {}
+
+  void Clear() override;
+  void SetUserScale(double left, double top, double width, double height) override;
+  void Line(float x1, float y1, float x2, float y2, Rgb colour) override;
+  void Point(float x, float y, Rgb colour) override;
+  void SetFillColor(Rgb colour) override;
+  void SetFillStyle(FillStyle style) override;
+  void Circle(float x, float y, float radius, Rgb colour) override;
+  void SetPointer(PointerShape shape) override { raster_.SetPointer(shape); }
+
+  void AdoptRatio(double ratio);
+  RasterSurface& raster() { return raster_; }
+  const RasterSurface& raster() const { return raster_; }
+
+ private:
+  enum class Op { Scale, Line, Point, FillColor, FillStyle, Circle };
+  struct Step {
+    Op op;
+    double values[4];
+    Rgb colour;
+    FillStyle style;
+  };
+  void Run(const Step& step);
+  void Draw(RasterSurface& surface, const Step& step) const;
+
+  RasterSurface raster_;
+  PixelOrder order_;
+  std::vector<Step> drawn_;
+};
+
+}  // namespace mirelka
