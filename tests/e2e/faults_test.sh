@@ -42,8 +42,9 @@ for name in no-server missing empty text not-really-riff fifo device huge long; 
   # The sound library would fall back to ALSA, which a desktop may have: only the server is tried.
   [[ $name == no-server ]] && server=(env PULSE_SERVER="unix:$session_dir/no-server" CANBERRA_DRIVER=pulse)
   echo "chime: $name"
-  printf '\n\n' | QT_QPA_PLATFORM=xcb timeout 10 "${server[@]}" "$probe" "$chime" 2>"$session_dir/$name.log" ||
-    fail "the probe failed or hung on the $name chime"
+  # A run takes under 2 s; a machine busy with the sanitizer suite has been seen to need more than 10.
+  printf '\n\n' | QT_QPA_PLATFORM=xcb timeout 30 "${server[@]}" "$probe" "$chime" 2>"$session_dir/$name.log" ||
+    { status=$?; cat "$session_dir/$name.log" >&2; fail "the probe failed or hung on the $name chime (status $status)"; }
   once "$session_dir/$name.log" "the system beep stands in"
   sed 's/^/  /' "$session_dir/$name.log"
 done
