@@ -106,6 +106,20 @@ Look LookOf(Style style) {
   return {};
 }
 
-int Pixels(int twips) { return static_cast<int>(std::lround(twips / 15.0)); }
+int Pixels(int twips, double scale) { return static_cast<int>(std::lround(twips * scale / 15.0)); }
+
+int GraphPixelsAt(double scale) { return 2 * static_cast<int>(std::lround(graphPixels * scale / 2)); }
+
+double FitScale(int roomWidth, int roomHeight, int frameWidth, int frameHeight) {
+  const auto fits = [&](double scale) {
+    return Pixels(windowWidthTwips, scale) + frameWidth <= roomWidth &&
+           Pixels(windowHeightTwips, scale) + frameHeight <= roomHeight;
+  };
+  if (fits(1)) return 1;
+  constexpr int fewest = (graphPixels / 2 + 1) / 2 * 2;
+  int across = graphPixels - 2;
+  while (across > fewest && !fits(static_cast<double>(across) / graphPixels)) across -= 2;
+  return static_cast<double>(across) / graphPixels;
+}
 
 }  // namespace mirelka

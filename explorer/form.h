@@ -59,7 +59,16 @@ inline constexpr int windowHeightTwips = 7620 + 795 + 120;
 inline constexpr int graphPixels = 430;
 inline constexpr int graphBorder = 2;
 
-// Logical pixels of a length in twips.
-int Pixels(int twips);
+// Logical pixels of a length in twips, at `scale` times the layout's size.
+int Pixels(int twips, double scale = 1);
+
+// How much to shrink the window's contents so that the window and the window
+// manager's frame around it (`frameWidth` and `frameHeight` pixels beyond the
+// window) fit a room of the screen: 1 where the layout fits as it is, else the
+// largest scale that keeps the drawing area an even number of pixels across,
+// and never less than half, where text would be too small to read.
+double FitScale(int roomWidth, int roomHeight, int frameWidth, int frameHeight);
+// The drawing area's pixels across at a scale FitScale gives.
+int GraphPixelsAt(double scale);
 
 }  // namespace mirelka

@@ -53,8 +53,16 @@ void KeptSurface::SetFillStyle(FillStyle style) { Run({Op::FillStyle, {}, {}, st
 void KeptSurface::Circle(float x, float y, float radius, Rgb colour) { Run({Op::Circle, {x, y, radius, 0}, colour, {}}); }
 
 void KeptSurface::AdoptRatio(double ratio) {
-  if (ratio == raster_.ratio()) return;
-  RasterSurface surface(raster_.logicalWidth(), raster_.logicalHeight(), ratio, order_);
+  if (ratio != raster_.ratio()) Remake(raster_.logicalWidth(), raster_.logicalHeight(), ratio);
+}
+
+void KeptSurface::Resize(int logicalWidth, int logicalHeight) {
+  if (logicalWidth != raster_.logicalWidth() || logicalHeight != raster_.logicalHeight())
+    Remake(logicalWidth, logicalHeight, raster_.ratio());
+}
+
+void KeptSurface::Remake(int logicalWidth, int logicalHeight, double ratio) {
+  RasterSurface surface(logicalWidth, logicalHeight, ratio, order_);
   for (const Step& step : drawn_) Draw(surface, step);
   surface.SetPointer(raster_.pointer());
   raster_ = std::move(surface);

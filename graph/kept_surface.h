@@ -25,6 +25,8 @@ class KeptSurface : public GraphSurface {
   void SetPointer(PointerShape shape) override { raster_.SetPointer(shape); }
 
   void AdoptRatio(double ratio);
+  // Draws it all again on a surface of another logical size, the user scale kept.
+  void Resize(int logicalWidth, int logicalHeight);
   RasterSurface& raster() { return raster_; }
   const RasterSurface& raster() const { return raster_; }
 
@@ -37,6 +39,7 @@ class KeptSurface : public GraphSurface {
     FillStyle style;
   };
   void Run(const Step& step);
+  void Remake(int logicalWidth, int logicalHeight, double ratio);
   void Draw(RasterSurface& surface, const Step& step) const;
 
   RasterSurface raster_;

@@ -17,7 +17,7 @@ packages=(
 # Testing, measuring and packaging it.
 test_packages=(
   libgtest-dev libbenchmark-dev
-  xvfb xdotool x11-utils imagemagick
+  xvfb xdotool x11-utils imagemagick openbox
   libxdamage-dev libxtst-dev
   pulseaudio pulseaudio-utils sox
   clang libclang-rt-14-dev

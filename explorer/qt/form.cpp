@@ -8,6 +8,7 @@
 #include <QRadioButton>
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -21,15 +22,15 @@
 namespace mirelka {
 namespace {
 
-QRect Twips(const Control& control) {
-  return {Pixels(control.left), Pixels(control.top), Pixels(control.width), Pixels(control.height)};
+QRect Twips(const Control& control, double scale) {
+  return {Pixels(control.left, scale), Pixels(control.top, scale), Pixels(control.width, scale),
+          Pixels(control.height, scale)};
 }
 
 QColor ToQColor(Rgb colour) { return {colour.red, colour.green, colour.blue}; }
 
 void ApplyLook(QLabel* label, Style style) {
   const Look look = LookOf(style);
-  label->setFont(Form::LayoutFont(look.points, look.bold));
   label->setAlignment((look.rightAligned ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
   label->setTextFormat(Qt::PlainText);
   label->setContentsMargins(look.inset, 0, look.inset, 0);
@@ -38,8 +39,6 @@ void ApplyLook(QLabel* label, Style style) {
   if (look.paper) {
     palette.setColor(QPalette::Window, ToQColor(*look.paper));
     label->setAutoFillBackground(true);
-    // A fixed size spares the frame a layout request with every new text.
-    label->setFixedSize(label->size());
   }
   label->setPalette(palette);
 }
@@ -67,31 +66,28 @@ void Form::InstallFontSubstitutes() {
   QFont::insertSubstitutions(QString::fromUtf8(layoutFont), {QStringLiteral("IPAPGothic"), QStringLiteral("IPAGothic")});
 }
 
-QFont Form::LayoutFont(double points, bool bold) {
+QFont Form::LayoutFont(double points, bool bold, double scale) {
   QFont font(QString::fromUtf8(layoutFont));
-  font.setPixelSize(static_cast<int>(std::lround(points * 96 / 72)));
+  font.setPixelSize(static_cast<int>(std::lround(points * 96 / 72 * scale)));
   font.setBold(bold);
   return font;
 }
 
-Form::Form(QWidget& window) {
+Form::Form(QWidget& window) : window_(window) {
   std::array<QWidget*, 6> parents{&window};
   curves_ = new QButtonGroup(&window);
   for (const Control& control : FormControls()) {
     QWidget* parent = parents[static_cast<int>(control.parent)];
-    const QRect place = Twips(control);
     const QString text = Translated(control.text);
     QWidget* widget = nullptr;
     switch (control.kind) {
       case Kind::Graph:
         graph_ = new GraphBox(QSize(graphPixels, graphPixels), parent);
         graph_->setAccessibleName(Translated(graphName));
-        graph_->move(place.topLeft());
         widget = graph_;
         break;
       case Kind::Frame: {
         auto* frame = new QGroupBox(parent);
-        frame->setGeometry(place);
         parents[control.slot] = frame;
         if (const int readout = control.slot - static_cast<int>(Parent::Frame2); readout >= 0) {
           readoutFrames_[readout] = frame;
@@ -103,8 +99,6 @@ Form::Form(QWidget& window) {
       case Kind::Option: {
         const CurveSpec& entry = curve(control.slot);
         auto* option = new QRadioButton(QString::fromUtf8(entry.caption.data(), static_cast<qsizetype>(entry.caption.size())), parent);
-        option->setGeometry(place);
-        option->setFont(LayoutFont(9.75, true));
         option->setAccessibleName(Translated(entry.spoken));
         curves_->addButton(option, control.slot);
         widget = option;
@@ -112,7 +106,6 @@ Form::Form(QWidget& window) {
       }
       case Kind::Label: {
         auto* label = new QLabel(text, parent);
-        label->setGeometry(place);
         ApplyLook(label, control.style);
         if (LookOf(control.style).growsLeft) growing_.push_back(label);
         if (control.slot >= 0) labels_[control.slot] = label;
@@ -123,7 +116,6 @@ Form::Form(QWidget& window) {
         auto* line = new QFrame(parent);
         line->setFrameShape(QFrame::HLine);
         line->setFrameShadow(QFrame::Plain);
-        line->setGeometry(place);
         QPalette palette = line->palette();
         palette.setColor(QPalette::WindowText, Qt::black);
         line->setPalette(palette);
@@ -132,21 +124,62 @@ Form::Form(QWidget& window) {
       }
       case Kind::Button: {
         auto* button = new QPushButton(text, parent);
-        button->setGeometry(place);
         (control.name == std::string_view("Command2") ? showGraph_ : exit_) = button;
         widget = button;
         break;
       }
     }
     widget->setObjectName(QString::fromLatin1(control.name));
+    widgets_.push_back(widget);
   }
   curves_->button(0)->setChecked(true);
+  Lay(1);
+}
+
+void Form::Lay(double scale) {
+  scale_ = scale;
+  // Frame captions and buttons in the layout's font too, at its small size.
+  window_.setFont(LayoutFont(9.75, false, scale));
+  const std::span<const Control> controls = FormControls();
+  for (std::size_t i = 0; i < controls.size(); ++i) {
+    const Control& control = controls[i];
+    QWidget* widget = widgets_[i];
+    const QRect place = Twips(control, scale);
+    switch (control.kind) {
+      case Kind::Graph: {
+        const int across = GraphPixelsAt(scale);
+        graph_->SetShownSize(QSize(across, across));
+        graph_->move(place.topLeft());
+        continue;
+      }
+      case Kind::Option: widget->setFont(LayoutFont(9.75, true, scale)); break;
+      case Kind::Label: {
+        const Look look = LookOf(control.style);
+        widget->setFont(LayoutFont(look.points, look.bold, scale));
+        // A fixed size spares the frame a layout request with every new text.
+        if (look.paper) {
+          widget->setFixedSize(place.size());
+          widget->move(place.topLeft());
+          continue;
+        }
+        break;
+      }
+      default: break;
+    }
+    widget->setGeometry(place);
+  }
+  if (finished_) Finish();
 }
 
 void Form::Finish() {
+  finished_ = true;
   for (std::size_t i = 0; i < readoutFrames_.size(); ++i) readoutFrames_[i]->setTitle(captions_[i]);
   PlaceBelowCaptions();
   FitReadouts();
+  GrowLabels();
+}
+
+void Form::GrowLabels() {
   for (QLabel* label : growing_) {
     const QRect place = label->geometry();
     if (const int needed = label->fontMetrics().horizontalAdvance(label->text()) + 1; needed > place.width())

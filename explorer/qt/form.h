@@ -27,6 +27,11 @@ class Form {
   // which need not keep the window from appearing.
   void Finish();
 
+  // Lays every control out again at `scale` times the layout's places and
+  // font sizes, as FitScale gives it; the form starts at 1.
+  void Lay(double scale);
+  double scale() const { return scale_; }
+
   GraphBox& graph() const { return *graph_; }
   QLabel& label(TextLabel label) const { return *labels_[static_cast<int>(label)]; }
   // 直交座標, 極座標１, 極座標２ and 式の値.
@@ -38,11 +43,17 @@ class Form {
   // The layout's font, with Japanese substitutes where it is not installed.
   static void InstallFontSubstitutes();
   // Point sizes at 96 dots per inch, so text has the layout's size on any screen.
-  static QFont LayoutFont(double points, bool bold);
+  static QFont LayoutFont(double points, bool bold, double scale = 1);
 
  private:
   void PlaceBelowCaptions();
   void FitReadouts();
+  void GrowLabels();
+
+  QWidget& window_;
+  std::vector<QWidget*> widgets_;  // one for each of FormControls(), in its order
+  double scale_ = 1;
+  bool finished_ = false;
 
   GraphBox* graph_ = nullptr;
   std::array<QLabel*, labelCount> labels_{};

@@ -47,6 +47,7 @@ std::optional<GraphKey> KeyOf(const QKeyEvent& event) {
 GraphBox::GraphBox(QSize inner, QWidget* parent)
     : QFrame(parent),
       inner_(inner),
+      shown_(inner),
       surface_(inner.width(), inner.height(), devicePixelRatioF(), PixelOrder::Argb32),
       pencil_(QPixmap(pencil_xpm), 14, 17) {
   setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -61,6 +62,21 @@ GraphBox::GraphBox(QSize inner, QWidget* parent)
   setCursor(Qt::CrossCursor);
   setFocusPolicy(Qt::StrongFocus);
   surface_.raster().TakeDamage();
+}
+
+void GraphBox::SetShownSize(QSize shown) {
+  if (shown == shown_ || shown.isEmpty()) return;
+  shown_ = shown;
+  setFixedSize(shown + QSize(2 * borderWidth, 2 * borderWidth));
+  surface_.Resize(shown.width(), shown.height());
+  surface_.raster().TakeDamage();
+  update();
+}
+
+QPoint GraphBox::ShownProbe() const {
+  if (shown_ == inner_) return probe_;
+  return {static_cast<int>(std::lround(probe_.x() * static_cast<double>(shown_.width()) / inner_.width())),
+          static_cast<int>(std::lround(probe_.y() * static_cast<double>(shown_.height()) / inner_.height()))};
 }
 
 QImage GraphBox::View() const {
@@ -143,7 +159,7 @@ void GraphBox::paintEvent(QPaintEvent* event) {
   // part of the drawing.
   painter.setPen(QPen(palette().color(QPalette::Highlight), borderWidth));
   painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
-  const QPoint at = inner.topLeft() + probe_;
+  const QPoint at = inner.topLeft() + ShownProbe();
   painter.setPen(QPen(QColor(255, 0, 255), 1));
   painter.drawLine(at - QPoint(probeRadius, 0), at - QPoint(2, 0));
   painter.drawLine(at + QPoint(2, 0), at + QPoint(probeRadius, 0));
@@ -152,7 +168,7 @@ void GraphBox::paintEvent(QPaintEvent* event) {
 }
 
 QRect GraphBox::ProbeRect() const {
-  return QRect(contentsRect().topLeft() + probe_ - QPoint(probeRadius, probeRadius),
+  return QRect(contentsRect().topLeft() + ShownProbe() - QPoint(probeRadius, probeRadius),
                QSize(2 * probeRadius + 1, 2 * probeRadius + 1));
 }
 

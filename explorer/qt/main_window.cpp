@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QStyle>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
 #include <utility>
 #include <cmath>
@@ -45,21 +46,37 @@ MainWindow::MainWindow(const QString& chimeFile, QWidget* parent)
   setPalette(style()->standardPalette());
   setWindowTitle(mirelka::Translated(formTitle));
   setWindowIcon(ProgramIcon());
-  // Frame captions and buttons in the layout's font too, at its small size.
-  setFont(Form::LayoutFont(9.75, false));
-  setFixedSize(Pixels(windowWidthTwips), Pixels(windowHeightTwips));
-  // The layout's place where the window fits the screen; on a smaller one, as
-  // much of the window as it holds, its top left corner first.
-  const QRect room = screen()->availableGeometry();
-  move(std::max(room.left(), std::min(Pixels(windowLeftTwips), room.right() + 1 - width())),
-       std::max(room.top(), std::min(Pixels(windowTopTwips), room.bottom() + 1 - height())));
   ScreenReader::InstallFactory();
   form_ = std::make_unique<Form>(*this);
+  FitInto(screen()->availableGeometry(), {});
   screenReader_ = std::make_unique<ScreenReader>(form_->graph(), form_->readoutFrames());
   chime_ = new Chime(chimeFile, this);
 }
 
 MainWindow::~MainWindow() = default;
+
+void MainWindow::FitInto(QRect room, QMargins frame) {
+  const QSize border(frame.left() + frame.right(), frame.top() + frame.bottom());
+  const double scale = FitScale(room.width(), room.height(), border.width(), border.height());
+  if (scale != form_->scale()) form_->Lay(scale);
+  setFixedSize(Pixels(windowWidthTwips, scale), Pixels(windowHeightTwips, scale));
+  // The layout's place where the frame fits the screen; on a smaller one, as
+  // much of it as the screen holds, its top left corner first.
+  const QSize whole = size() + border;
+  move(std::max(room.left(), std::min(Pixels(windowLeftTwips), room.right() + 1 - whole.width())),
+       std::max(room.top(), std::min(Pixels(windowTopTwips), room.bottom() + 1 - whole.height())));
+}
+
+// Once only, and only where the frame does not fit as placed: a window the
+// window manager put elsewhere, or that the user moved, stays where it is.
+void MainWindow::FitFrame() {
+  if (framed_ || !windowHandle()) return;
+  const QMargins frame = windowHandle()->frameMargins();
+  if (frame.isNull()) return;
+  framed_ = true;
+  const QRect room = screen()->availableGeometry();
+  if (!room.contains(frameGeometry())) FitInto(room, frame);
+}
 
 GraphBox& MainWindow::graphBox() { return form_->graph(); }
 
@@ -140,8 +157,14 @@ void MainWindow::ShowHelp(Text title, Text message) {
 // anything is painted: mapped some 20 ms sooner than with the fonts loaded first.
 void MainWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
+  FitFrame();
   if (std::exchange(finished_, true)) return;
   QTimer::singleShot(0, this, [this] { form_->Finish(); });
+}
+
+void MainWindow::moveEvent(QMoveEvent* event) {
+  QWidget::moveEvent(event);
+  FitFrame();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -43,15 +43,26 @@ class MainWindow final : public QWidget, public ExplorerWindow, public ExplorerA
   void ShowProbe(bool shown, int x, int y) override;
   void ShowHelp(Text title, Text message) override;
 
+  // Fits the window and a window manager's frame of `frame` around it into
+  // `room` of the screen: at the layout's place and size where they fit, else
+  // moved in and, where it must, with its contents shrunk, proportions kept.
+  void FitInto(QRect room, QMargins frame);
+
  protected:
   void closeEvent(QCloseEvent* event) override;
   void showEvent(QShowEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
 
  private:
   std::unique_ptr<Form> form_;
   std::unique_ptr<ScreenReader> screenReader_;
   Chime* chime_ = nullptr;
+  // Fits the window again once the window manager's frame is known, which
+  // comes only after the window is on the screen.
+  void FitFrame();
+
   bool finished_ = false;
+  bool framed_ = false;
 };
 
 }  // namespace mirelka

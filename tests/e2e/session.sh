@@ -143,14 +143,24 @@ print(count)
 PY
 }
 
-# An X server of our own; it picks a free display number itself.
-start_xvfb() {
+# An X server of our own, its screen 1280 × 1024 unless given; it picks a free
+# display number itself.
+start_xvfb() { # [WIDTHxHEIGHT]
   require_display
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$session_dir/display" >"$session_dir/xvfb.log" 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "${1:-1280x1024}x24" -nolisten tcp -noreset 3>"$session_dir/display" >"$session_dir/xvfb.log" 2>&1 &
   session_pids+=("$!")
   has_display() { [[ -s $session_dir/display ]]; }
   wait_for 10 has_display || { cat "$session_dir/xvfb.log" >&2; fail "Xvfb did not start"; }
   export DISPLAY=":$(head -n 1 "$session_dir/display")"
+}
+
+# A window manager that frames windows with a title bar, as a desktop's does.
+start_window_manager() {
+  require openbox
+  HOME=${HOME:-$session_dir} openbox --sm-disable >"$session_dir/openbox.log" 2>&1 &
+  session_pids+=("$!")
+  managed() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+  wait_for 10 managed || { cat "$session_dir/openbox.log" >&2; fail "openbox did not start"; }
 }
 
 # A session bus and an accessibility bus of our own, for what the caller

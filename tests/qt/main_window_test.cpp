@@ -21,6 +21,7 @@
 #include <QElapsedTimer>
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <utility>
 
 #include "explorer/qt/graph_box.h"
@@ -91,6 +92,7 @@ class MainWindowTest : public ::testing::Test {
     Find<QPushButton>("Command2")->click();
   }
   int CountOf(QRgb colour) { return driver.PixelCount(colour); }
+  void ExpectWidestTextsWhole();
 
   QTimer watchdog;
   Translations japanese{Language::Japanese};  // the desktop's default, Qt's own buttons too
@@ -135,17 +137,87 @@ TEST_F(MainWindowTest, HasAFixedSizeThatHoldsEveryControlWhole) {
   }
 }
 
-// The offscreen screen is 800 pixels square: at scale 1 it holds the window
-// at the layout's place (74, 101); at scale 2 it is 400 logical pixels
-// square, smaller than the window, which then shows its top left corner.
+// The tests' screen is 800 logical pixels square at any scale: room for the
+// window at the layout's place (74, 101).
 TEST_F(MainWindowTest, OpensAtTheLayoutsPlaceAsFarAsTheScreenAllows) {
-  const QRect room = window.screen()->availableGeometry();
-  if (room == QRect(0, 0, 800, 800)) {
-    EXPECT_EQ(window.pos(), QPoint(74, 101));
-  } else {
-    ASSERT_EQ(room, QRect(0, 0, 400, 400));
-    EXPECT_EQ(window.pos(), QPoint(0, 0));
+  ASSERT_EQ(window.screen()->availableGeometry(), QRect(0, 0, 800, 800));
+  EXPECT_EQ(window.pos(), QPoint(74, 101));
+}
+
+// An 800 × 600 screen holds the window and a 21-pixel title bar at the
+// layout's size, moved up so that the frame's foot is on the screen; 640 ×
+// 480 holds them only with the contents shrunk.
+TEST_F(MainWindowTest, FitsItsFrameIntoAScreenSmallerThanTheLayoutsPlace) {
+  const QMargins frame(1, 20, 1, 1);
+  struct Case {
+    QRect room;
+    QSize size;
+    QPoint place;
+  };
+  for (const auto& [room, size, place] : {Case{{0, 0, 800, 600}, {685, 569}, {74, 10}},
+                                          Case{{0, 0, 640, 480}, {551, 458}, {74, 1}},
+                                          Case{{100, 30, 640, 480}, {551, 458}, {100, 31}}}) {
+    window.FitInto(room, frame);
+    EXPECT_EQ(window.size(), size) << room.width() << "x" << room.height();
+    EXPECT_EQ(window.pos(), place) << room.width() << "x" << room.height();
+    EXPECT_TRUE(room.contains(QRect(window.pos(), window.size().grownBy(frame))));
   }
+}
+
+// Shrunk, the window keeps its proportions, every control inside its parent,
+// the drawing crisp and the pointer finding the curve; back on a roomy screen
+// every control is where and as large as it was.
+TEST_F(MainWindowTest, ShrinksForASmallScreenAndGrowsBackToTheLayout) {
+  struct Look {
+    QRect place;
+    int pixelSize;
+  };
+  const auto looks = [this] {
+    std::map<QString, Look> all;
+    for (const QWidget* child : window.findChildren<QWidget*>())
+      if (!child->objectName().isEmpty() && !child->isWindow())
+        all[child->objectName()] = {child->geometry(), QFontInfo(child->font()).pixelSize()};
+    return all;
+  };
+  const std::map<QString, Look> before = looks();
+  window.FitInto(QRect(0, 0, 640, 480), QMargins(1, 20, 1, 1));
+  Settle();
+  GraphBox& box = window.graphBox();
+  EXPECT_EQ(box.contentsRect().size(), QSize(346, 346));
+  EXPECT_EQ(Find<QPushButton>("Command1")->geometry(), QRect(438, 422, 97, 20));
+  for (const QWidget* child : window.findChildren<QWidget*>()) {
+    if (!child->parentWidget() || child->isWindow()) continue;
+    EXPECT_TRUE(child->parentWidget()->rect().contains(child->geometry()))
+        << child->objectName().toStdString() << " lies outside its parent";
+  }
+  // The y axis is one pixel wide, at the middle of the area's 346.
+  const QImage drawing = box.image();
+  const double dpr = drawing.devicePixelRatio();
+  const int row = static_cast<int>(100 * dpr);
+  std::vector<int> black;
+  for (int x = 0; x < drawing.width(); ++x)
+    if (drawing.pixel(x, row) == qRgb(0, 0, 0)) black.push_back(x);
+  ASSERT_EQ(black.size(), static_cast<std::size_t>(dpr));
+  EXPECT_EQ(black.front(), static_cast<int>(173 * dpr));
+
+  MoveTo(0.6, -0.8);
+  EXPECT_EQ(Text("position1_0"), "0.60");
+  EXPECT_EQ(TextColour("exValue_0"), QColor(255, 255, 0));
+  PressAt(0.6, -0.8);
+  EXPECT_GT(CountOf(qRgb(255, 0, 0)), 0);
+  // The probe counts in the area's own 430 pixels and shows where they fall.
+  box.ShowProbe(true, QPoint(215, 107));
+  EXPECT_EQ(box.ProbeRect().center(), box.contentsRect().topLeft() + QPoint(173, 86));
+
+  window.FitInto(QRect(0, 0, 800, 800), {});
+  Settle();
+  const std::map<QString, Look> after = looks();
+  ASSERT_EQ(after.size(), before.size());
+  for (const auto& [name, look] : before) {
+    EXPECT_EQ(after.at(name).place, look.place) << name.toStdString();
+    EXPECT_EQ(after.at(name).pixelSize, look.pixelSize) << name.toStdString();
+  }
+  EXPECT_GT(CountOf(qRgb(255, 0, 0)), 0) << "the mark is drawn again at the new size";
 }
 
 // Each side of the graph box's border stands out from the window around it.
@@ -247,8 +319,17 @@ QStringList WidestNumbers(TextLabel label) {
 }
 
 // Every number the views can give, sign included, and every side of every
-// equation shows whole in its box, whatever digit stands where.
+// equation shows whole in its box, whatever digit stands where: at the
+// layout's size and shrunk for a small screen.
 TEST_F(MainWindowTest, EveryReadoutShowsItsWidestTextsWhole) {
+  for (const bool shrunk : {false, true}) {
+    SCOPED_TRACE(shrunk ? "shrunk" : "at the layout's size");
+    if (shrunk) window.FitInto(QRect(0, 0, 640, 480), QMargins(1, 20, 1, 1));
+    ExpectWidestTextsWhole();
+  }
+}
+
+void MainWindowTest::ExpectWidestTextsWhole() {
   std::vector<std::pair<const char*, QStringList>> boxes;
   for (const auto& [name, label] : numberBoxes) boxes.emplace_back(name, WidestNumbers(label));
   for (const auto& [name, label] : {std::pair{"funcSymbol_0", TextLabel::FuncSymbol0},
@@ -759,16 +840,9 @@ std::optional<TextPlace> PlaceOfText(QWidget* widget) {
   return std::nullopt;
 }
 
-class EveryText : public ::testing::TestWithParam<Language> {};
-
-// The layout is fixed: in either language each caption, button and label has
-// room for all of its text.
-TEST_P(EveryText, LiesWholeInsideItsControl) {
-  const Translations translations(GetParam());
-  fakes::WindowDriver driver;
-  MainWindow& window = driver.window();
-  window.show();
-  ASSERT_TRUE(QTest::qWaitFor([&] { return !window.findChild<QGroupBox*>("Frame2")->title().isEmpty(); }));
+// Every caption, button and label of `window` has room for all of its text;
+// how many were looked at.
+int ExpectEveryTextWhole(MainWindow& window) {
   window.SetLabelText(TextLabel::ToneState, window.Translated(toneOnSign));  // shown while the tone is on
   int checked = 0;
   for (QWidget* widget : window.findChildren<QWidget*>()) {
@@ -780,7 +854,23 @@ TEST_P(EveryText, LiesWholeInsideItsControl) {
         << widget->objectName().toStdString() << ": \"" << place->text.toStdString() << "\" is cut";
     EXPECT_GE(place->room.height(), metrics.height() - metrics.descent() / 2) << widget->objectName().toStdString();
   }
-  EXPECT_GT(checked, 40) << "every control with a text is looked at";
+  return checked;
+}
+
+class EveryText : public ::testing::TestWithParam<Language> {};
+
+// The layout is fixed: in either language each caption, button and label has
+// room for all of its text, at the layout's size and shrunk for a small screen.
+TEST_P(EveryText, LiesWholeInsideItsControl) {
+  const Translations translations(GetParam());
+  fakes::WindowDriver driver;
+  MainWindow& window = driver.window();
+  window.show();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !window.findChild<QGroupBox*>("Frame2")->title().isEmpty(); }));
+  EXPECT_GT(ExpectEveryTextWhole(window), 40) << "every control with a text is looked at";
+  window.FitInto(QRect(0, 0, 640, 480), QMargins(1, 20, 1, 1));
+  ASSERT_LT(window.width(), 600);
+  EXPECT_GT(ExpectEveryTextWhole(window), 40);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, EveryText, ::testing::Values(Language::Japanese, Language::English),

@@ -2,18 +2,37 @@
 
 #include <QApplication>
 #include <QScreen>
+#include <QFile>
 #include <QTemporaryDir>
 #include <iostream>
+#include <string>
+#include <string_view>
 
 #include "explorer/qt/form.h"
 #include "explorer/qt/main_window.h"
 
 // Widget tests need one application for the whole run, on the offscreen
-// platform, with settings folders of their own.
+// platform, with settings folders of their own. Its screen is 800 logical
+// pixels square at any scale, room for the window at the layout's size.
 int main(int argc, char* argv[]) {
   ::testing::InitGoogleTest(&argc, argv);
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  double scale = 1;
+  for (int i = 1; i < argc; ++i)
+    if (const std::string_view argument = argv[i]; argument.starts_with("--expect-scale="))
+      scale = std::stod(std::string(argument.substr(argument.find('=') + 1)));
   QTemporaryDir home;
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+    const QString screens = home.filePath(QStringLiteral("screens.json"));
+    QFile file(screens);
+    const int side = static_cast<int>(800 * scale);
+    if (!file.open(QIODevice::WriteOnly) ||
+        file.write(QStringLiteral(R"({"screens": [{"name": "test", "x": 0, "y": 0, "width": %1, "height": %1}]})")
+                       .arg(side)
+                       .toUtf8()) < 0)
+      return 1;
+    file.close();
+    qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + screens).toUtf8());
+  }
   for (const char* name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
     qputenv(name, (home.path() + '/' + name).toUtf8());
   QApplication app(argc, argv);
