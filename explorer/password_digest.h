@@ -9,6 +9,8 @@ namespace mirelka {
 
 inline constexpr std::string_view passwordFileName = "show-graph-password";
 inline constexpr std::string_view passwordKey = "showGraphPassword";
+// Why a digest the pattern lets through but libsodium cannot decode is refused.
+inline constexpr std::string_view undecodableDigest = "showGraphPassword is not an Argon2id digest";
 
 // libsodium's crypto_pwhash_argon2id_STRPREFIX and crypto_pwhash_STRBYTES,
 // known here without it, so that a build without libsodium reads the setting alike.

@@ -93,7 +93,7 @@ std::optional<std::string> ReadPasswordDigest(const std::filesystem::path& file,
   // leading zeros, too small a memory, salt or hash) would refuse every entry in silence.
   if (digest && (!SodiumReady() || crypto_pwhash_str_needs_rehash(digest->c_str(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
                                                                    crypto_pwhash_MEMLIMIT_INTERACTIVE) < 0)) {
-    why = std::string(passwordKey) + " is not an Argon2id digest";
+    why = undecodableDigest;
     digest.reset();
   }
   if (!digest) why = file.string() + ": " + why;

@@ -41,8 +41,8 @@ Page::Page(val front, val catalogue, double ratio)
       controller_(window_, surface_, window_),
       showGraph_(window_, controller_, password_) {}
 
-bool Page::ShowGraphClicked(const std::string& contents, const std::string& fetchFault) {
-  password_.Fetched(contents, fetchFault);
+bool Page::ShowGraphClicked(const std::string& contents, const std::string& fetchFault, bool decodes) {
+  password_.Fetched(contents, fetchFault, decodes);
   return showGraph_.Begin();
 }
 

@@ -36,7 +36,7 @@ class Page {
   void FuncOptionClick(int index) { controller_.FuncOptionClick(static_cast<std::int16_t>(index)); }
   // The show-graph button with the settings file's text or why it could not
   // be fetched: whether to ask for the password (else the notice is shown).
-  bool ShowGraphClicked(const std::string& contents, const std::string& fetchFault);
+  bool ShowGraphClicked(const std::string& contents, const std::string& fetchFault, bool decodes);
   std::string PasswordDigest() const { return password_.Digest(); }
   void PasswordChecked(bool match) { showGraph_.Finish(match); }
   void ExitClicked() { controller_.Command1Click(); }

@@ -13,10 +13,15 @@ namespace mirelka {
 // so Matches is never asked here and matches nothing.
 class PagePassword final : public PasswordCheck {
  public:
-  // The file's text, or why it could not be fetched.
-  void Fetched(std::string_view contents, std::string_view fetchFault) {
+  // The file's text, or why it could not be fetched, and whether libsodium
+  // in the page's worker could decode the digest in it.
+  void Fetched(std::string_view contents, std::string_view fetchFault, bool decodes) {
     std::string why;
-    const auto digest = fetchFault.empty() ? ParsePasswordSettings(contents, why) : std::nullopt;
+    auto digest = fetchFault.empty() ? ParsePasswordSettings(contents, why) : std::nullopt;
+    if (digest && !decodes) {
+      why = undecodableDigest;
+      digest.reset();
+    }
     digest_ = digest.value_or("");
     // As the desktop names the file it could not use, before the reason.
     fault_ = digest ? std::string() : std::string(passwordFileName) + ": " + std::string(fetchFault.empty() ? why : fetchFault);

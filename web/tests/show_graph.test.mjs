@@ -62,6 +62,10 @@ const notices = [
   { name: 'a broken digest', response: { body: 'showGraphPassword = 6.28\n' },
     detail: 'show-graph-password: showGraphPassword is not an Argon2id digest' },
   { name: 'a server error', response: { status: 500, body: '' }, detail: 'show-graph-password: cannot be fetched: HTTP 500' },
+  // Well formed to the eye, but of a version libsodium cannot decode.
+  { name: 'a digest libsodium cannot decode',
+    response: { body: 'showGraphPassword = $argon2id$v=16$m=65536,t=2,p=1$KPdO8VswoEbyxTjF/esvgw$xq+mpq9lxBcapWShGxaN+0UP5aZ8zpLPMCVsInG+jPw\n' },
+    detail: 'show-graph-password: showGraphPassword is not an Argon2id digest' },
 ];
 
 for (const locale of ['ja-JP', 'en-US']) {

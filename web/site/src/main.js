@@ -6,7 +6,7 @@ import { Layout } from './layout.js';
 import { ShowNotice } from './notice.js';
 import { RegisterOffline } from './offline.js';
 import { PageLanguage } from './page_texts.js';
-import { CheckPassword, FetchPasswordSetting } from './password.js';
+import { CheckPassword, DigestDecodes, FetchPasswordSetting } from './password.js';
 import { Sound } from './sound.js';
 import { Speech } from './speech.js';
 
@@ -141,8 +141,11 @@ async function Start() {
     asking = true;
     try {
       const { contents, fault } = await FetchPasswordSetting();
+      // As on the desktop, a digest libsodium cannot decode is a broken setting, not a wrong password.
+      const { digest } = core.PasswordDigest(contents);
+      const decodes = fault !== '' || digest === null || await DigestDecodes(digest);
       let ask = false;
-      Run(() => { ask = page.ShowGraphClicked(contents, fault); });
+      Run(() => { ask = page.ShowGraphClicked(contents, fault, decodes); });
       if (!ask) return;
       const entry = await dialogs.Ask(texts.promptTitle, texts.promptMessage);
       const match = await CheckPassword(page.PasswordDigest(), entry);

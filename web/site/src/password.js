@@ -13,11 +13,20 @@ export async function FetchPasswordSetting() {
 
 let worker = null;
 
-// Whether `entry` is the password; a check that fails matches nothing.
-export function CheckPassword(digest, entry) {
+function Ask(message) {
   worker ??= new Worker('password_worker.js', { type: 'module' });
   return new Promise((resolve) => {
-    worker.addEventListener('message', (event) => resolve(event.data.match === true), { once: true });
-    worker.postMessage({ digest, entry });
+    worker.addEventListener('message', (event) => resolve(event.data), { once: true });
+    worker.postMessage(message);
   });
+}
+
+// Whether `entry` is the password; a check that fails matches nothing.
+export async function CheckPassword(digest, entry) {
+  return (await Ask({ digest, entry })).match === true;
+}
+
+// Whether libsodium can decode `digest` at all; a check that fails says no.
+export async function DigestDecodes(digest) {
+  return (await Ask({ digest })).decodes === true;
 }
