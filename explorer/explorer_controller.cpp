@@ -95,6 +95,13 @@ void ExplorerController::ToggleTone() {
   aids_.Say(aids_.Translated(toneOn_ ? MIRELKA_TEXT("Explorer", "近さの音オン") : MIRELKA_TEXT("Explorer", "近さの音オフ")));
 }
 
+void ExplorerController::ToneLost() {
+  if (!toneOn_) return;
+  toneOn_ = false;
+  window_.SetLabelText(TextLabel::ToneState, "");
+  aids_.Say(aids_.Translated(MIRELKA_TEXT("Explorer", "音が止まったため、近さの音をオフにしました")));
+}
+
 void ExplorerController::EvaluateAtPointer(const PointerReadout& readout) {
   onCurve_ = readout.onCurve;
   if (onCurve_ != 0) {

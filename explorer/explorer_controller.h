@@ -37,6 +37,9 @@ class ExplorerController final : public PointerListener {
   void FocusChanged(GraphFocus focus) override;
   void Command1Click();
   void HelpRequested();
+  // The sound stopped under the tone, as when a tablet hands its audio to a
+  // call: the tone goes off, its sign with it, and a screen reader hears why.
+  void ToneLost();
   // Traces the selected curve over what the graph shows.
   void DrawFunctionGraph();
 

@@ -253,6 +253,21 @@ TEST_F(ControllerTest, TheChimeRingsOutBeforeTheTicksGoOn) {
   EXPECT_EQ(aids.ticks.size(), 1u);
 }
 
+TEST_F(ControllerTest, SoundLostUnderTheToneTurnsItOffAndSaysSo) {
+  controller.ToneLost();
+  EXPECT_TRUE(aids.said.empty()) << "said with the tone off";
+  Key(GraphKey::Tone);
+  controller.ToneLost();
+  EXPECT_FALSE(controller.toneOn());
+  EXPECT_EQ(aids.said.back(), "音が止まったため、近さの音をオフにしました");
+  EXPECT_EQ(window.Text(TextLabel::ToneState), "");
+  clock.Advance(ExplorerController::tickSpacing);
+  MoveTo(0.5f, 0.0f);
+  EXPECT_TRUE(aids.ticks.empty());
+  Key(GraphKey::Tone);
+  EXPECT_TRUE(controller.toneOn()) << "T turns it on again once sound plays";
+}
+
 TEST_F(ControllerTest, WhereNoSoundCanPlayTheToneIsNotOfferedAndSaysSo) {
   aids.toneAvailable = false;
   Key(GraphKey::Tone);

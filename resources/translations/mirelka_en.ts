@@ -104,6 +104,10 @@ An administrator can set the password with this command:
         <source>♪ 近さの音オン</source>
         <translation>♪ Tone on</translation>
     </message>
+    <message>
+        <source>音が止まったため、近さの音をオフにしました</source>
+        <translation>closeness tone off: the sound stopped</translation>
+    </message>
 </context>
 <context>
     <name>Form</name>

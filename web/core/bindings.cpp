@@ -163,6 +163,7 @@ EMSCRIPTEN_BINDINGS(mirelka) {
       .function("PasswordChecked", &Page::PasswordChecked)
       .function("ExitClicked", &Page::ExitClicked)
       .function("HelpRequested", &Page::HelpRequested)
+      .function("ToneLost", &Page::ToneLost)
       .function("ClearDrawing", &Page::ClearDrawing)
       .function("Texts", &Page::Texts)
       .function("Form", &Page::Form)

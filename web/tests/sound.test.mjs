@@ -111,6 +111,30 @@ test.describe('where sound waits for a gesture', () => {
     await expect(page.locator('#status')).toHaveText('');
   });
 
+  test('sound stopped under the tone turns it off, and the next key starts both again', async ({ page }) => {
+    await page.addInitScript(() => {
+      const Made = AudioContext;
+      globalThis.AudioContext = class extends Made {
+        constructor(...options) {
+          super(...options);
+          globalThis.madeContext = this;
+        }
+      };
+    });
+    await OpenPage(page);
+    await page.locator('#graph').focus();
+    await page.keyboard.press('t');
+    await expect(page.locator('#ToneState')).toHaveText('♪ 近さの音オン');
+    await page.evaluate(() => globalThis.madeContext.suspend());  // as a tablet does for a call
+    await expect(page.locator('#ToneState')).toHaveText('');
+    await expect(page.locator('#speech')).toHaveText(Object.keys(Translation().Explorer).find((s) => s.startsWith('音が止まった')));
+    await expect(page.locator('#status')).toHaveText(PageText('クリック'));
+    await page.keyboard.press('t');
+    await expect(page.locator('#ToneState')).toHaveText('♪ 近さの音オン');
+    await expect(page.locator('#status')).toHaveText('');
+    expect(await page.evaluate(() => globalThis.madeContext.state)).toBe('running');
+  });
+
   test('a context the browser keeps stopped offers no tone, and the page says why', async ({ page }) => {
     await page.addInitScript(() => {
       AudioContext.prototype.resume = () => new Promise(() => {});

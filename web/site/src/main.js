@@ -59,7 +59,7 @@ async function Start() {
   const layout = new Layout(document, root, page.Form());
   const dialogs = new Dialogs(document, texts);
   const speech = new Speech(document, layout);
-  const sound = new Sound(texts, Tell);
+  const sound = new Sound(texts, Tell, () => Run(() => page.ToneLost()));
   const canvas = layout.graph;
   let graph = null;
   let ended = false;

@@ -3,11 +3,14 @@
 // its sounds decoded while it waits, and the first click or key on the page
 // resumes it. Until then the page says how the sound starts; a browser
 // without Web Audio, or one that keeps the context stopped, is said so once.
+// A context that stops after it ran, as a tablet's does for a call, ends the
+// closeness tone, and the next click or key starts the sound again.
 const tickCount = 12;
 
 export class Sound {
-  // `Tell(text)` shows the page's word on its sound.
-  constructor(texts, Tell) {
+  // `Tell(text)` shows the page's word on its sound; `Lost()` is called when
+  // sound that ran has stopped.
+  constructor(texts, Tell, Lost) {
     this.texts = texts;
     this.Tell = Tell;
     this.buffers = { chime: null, ticks: [] };
@@ -21,11 +24,25 @@ export class Sound {
     }
     this.context = new Context();
     this.loaded = this.Load();
-    if (this.context.state !== 'running') {
-      Tell(texts.soundStarts);
-      this.Unlock = () => this.Resume();
-      for (const type of ['pointerdown', 'keydown']) document.addEventListener(type, this.Unlock, { capture: true });
-    }
+    this.Unlock = () => this.Resume();
+    this.ran = this.context.state === 'running';
+    if (!this.ran) this.WaitForGesture();
+    this.context.addEventListener('statechange', () => {
+      if (!this.context) return;  // closed by the page
+      if (this.context.state === 'running') {
+        this.ran = true;
+        return;
+      }
+      if (!this.ran) return;
+      this.ran = false;
+      Lost();
+      this.WaitForGesture();
+    });
+  }
+
+  WaitForGesture() {
+    this.Tell(this.texts.soundStarts);
+    for (const type of ['pointerdown', 'keydown']) document.addEventListener(type, this.Unlock, { capture: true });
   }
 
   async Load() {
