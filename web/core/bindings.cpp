@@ -9,6 +9,7 @@
 #include "curves/curve_catalogue.h"
 #include "curves/curve_tracing.h"
 #include "curves/pointer_readout.h"
+#include "explorer/form.h"
 #include "explorer/language.h"
 #include "explorer/password_digest.h"
 #include "graph/graph_view.h"
@@ -124,6 +125,8 @@ EMSCRIPTEN_BINDINGS(mirelka) {
   emscripten::function("Curve", &CurveForPage);
   emscripten::function("FormatReadout", &FormatReadout);
   emscripten::function("PasswordDigest", &PasswordDigestForPage);
+  // How much the page shrinks the window to fit a viewport of this size.
+  emscripten::function("FitScale", +[](int width, int height) { return FitScale(width, height, 0, 0); });
   emscripten::function("PageLanguage", &PageLanguage);
   emscripten::class_<PageRaster>("RasterSurface")
       .constructor<int, int, double>()
@@ -167,6 +170,7 @@ EMSCRIPTEN_BINDINGS(mirelka) {
       .function("ClearDrawing", &Page::ClearDrawing)
       .function("Texts", &Page::Texts)
       .function("Form", &Page::Form)
+      .function("ShowGraphAt", &Page::ShowGraphAt)
       .function("AdoptRatio", &Page::AdoptRatio)
       .function("Pixels", &Page::Pixels)
       .function("TakeDamage", &Page::TakeDamage)

@@ -1,5 +1,6 @@
 #include "web/core/page.h"
 
+#include <cmath>
 #include <initializer_list>
 #include <optional>
 #include <string>
@@ -54,7 +55,7 @@ val Page::Texts() {
                            {"promptMessage", passwordPromptMessage}});
 }
 
-val Page::Form() {
+val Page::Form(double scale) {
   val controls = val::array();
   for (const Control& control : FormControls()) {
     val out = val::object();
@@ -62,16 +63,17 @@ val Page::Form() {
     out.set("kind", std::string(kindNames[static_cast<int>(control.kind)]));
     out.set("name", std::string(control.name));
     out.set("text", window_.Translated(control.text));
-    out.set("left", mirelka::Pixels(control.left));
-    out.set("top", mirelka::Pixels(control.top));
-    out.set("width", mirelka::Pixels(control.width));
-    out.set("height", mirelka::Pixels(control.height));
+    out.set("left", mirelka::Pixels(control.left, scale));
+    out.set("top", mirelka::Pixels(control.top, scale));
+    out.set("width", mirelka::Pixels(control.width, scale));
+    out.set("height", mirelka::Pixels(control.height, scale));
     out.set("style", std::string(styleNames[static_cast<int>(control.style)]));
     out.set("slot", control.slot);
     if (control.kind == Kind::Frame) out.set("slot", std::string(parentNames[control.slot]));
     const Look look = LookOf(control.style);
     val lookOut = val::object();
-    lookOut.set("pixels", look.points * 96 / 72);
+    // Whole pixels, as the desktop's fonts take them.
+    lookOut.set("pixels", std::lround(look.points * 96 / 72 * scale));
     lookOut.set("bold", look.bold);
     lookOut.set("rightAligned", look.rightAligned);
     lookOut.set("inset", look.inset);
@@ -93,11 +95,15 @@ val Page::Form() {
   }
   val form = val::object();
   form.set("controls", controls);
-  form.set("width", mirelka::Pixels(windowWidthTwips));
-  form.set("height", mirelka::Pixels(windowHeightTwips));
+  form.set("scale", scale);
+  form.set("width", mirelka::Pixels(windowWidthTwips, scale));
+  form.set("height", mirelka::Pixels(windowHeightTwips, scale));
+  form.set("pixels", std::lround(9.75 * 96 / 72 * scale));
   form.set("title", window_.Translated(formTitle));
   form.set("graphName", window_.Translated(graphName));
-  form.set("graphPixels", graphPixels);
+  // The drawing area as shown, and the probe's own steps across it.
+  form.set("graphPixels", GraphPixelsAt(scale));
+  form.set("probePixels", graphPixels);
   form.set("graphBorder", graphBorder);
   form.set("font", std::string(layoutFont));
   return form;

@@ -48,9 +48,12 @@ class Page {
   // What the page itself says, and the prompt's words, in its language.
   emscripten::val Texts();
 
-  // The window's controls as the desktop lays them out, in logical pixels
-  // inside their parents, with their texts in the page's language.
-  emscripten::val Form();
+  // The window's controls as the desktop lays them out at `scale` times the
+  // layout's size, in CSS pixels inside their parents, with their texts in
+  // the page's language.
+  emscripten::val Form(double scale);
+  // The drawing area shown `across` pixels square, all it holds drawn anew.
+  void ShowGraphAt(int across) { surface_.Resize(across, across); }
 
   void AdoptRatio(double ratio) { surface_.AdoptRatio(ratio); }
   int Width() const { return surface_.raster().width(); }

@@ -10,12 +10,17 @@ export class GraphCanvas {
     this.Fit();
   }
 
-  // The canvas at the surface's size; and the surface again at a new ratio
-  // (zoom, another screen), with all it holds drawn anew.
-  Fit() {
+  // The canvas at the surface's size, as after the drawing area was shown at another size.
+  Resized() {
     this.canvas.width = this.surface.width;
     this.canvas.height = this.surface.height;
     this.PaintAll();
+  }
+
+  // The canvas at the surface's size; and the surface again at a new ratio
+  // (zoom, another screen), with all it holds drawn anew.
+  Fit() {
+    this.Resized();
     // Kept, as a query nobody holds may be collected before it reports.
     this.media = matchMedia(`(resolution: ${this.surface.ratio}dppx)`);
     this.media.addEventListener('change', () => {

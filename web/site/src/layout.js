@@ -18,13 +18,14 @@ function ApplyLook(element, look) {
 }
 
 export class Layout {
-  // Builds the form inside `root`; `form` is the core's Page.Form().
+  // Builds the form inside `root`; `form` is the core's Page.Form(scale).
   constructor(document, root, form) {
     this.labels = new Map(); // a TextLabel's number to its element
     this.frames = new Map(); // a captioned frame's name to its element
     this.options = [];
-    root.style.width = `${form.width}px`;
-    root.style.height = `${form.height}px`;
+    this.elements = []; // one for each of the form's controls, in its order
+    this.document = document;
+    this.root = root;
     document.title = form.title;
     const parents = new Map([['Window', root]]);
     for (const control of form.controls) {
@@ -33,8 +34,46 @@ export class Layout {
       element.dataset.name = control.name;
       if (!document.getElementById(control.name)) element.id = control.name;
       parent.append(element);
+      this.elements.push(element);
     }
+    this.Lay(form);
+  }
+
+  // Every control at its place and size in `form`, the same controls at
+  // another scale; what waits for the fonts is done again once they are in.
+  Lay(form) {
     this.form = form;
+    Object.assign(this.root.style, { width: `${form.width}px`, height: `${form.height}px`, fontSize: `${form.pixels}px` });
+    form.controls.forEach((control, index) => {
+      const element = this.elements[index];
+      if (control.kind === 'Graph') {
+        Object.assign(element.style, { left: `${control.left}px`, top: `${control.top}px` });
+        this.graph.style.width = this.graph.style.height = `${form.graphPixels}px`;
+        return;
+      }
+      Place(element, control);
+      if (control.kind === 'Label') {
+        element.style.lineHeight = `${control.height}px`;
+        element.style.letterSpacing = '';
+        ApplyLook(element, control.look);
+      }
+    });
+    if (this.finished) this.Finish();
+  }
+
+  // What needs the fonts loaded.
+  Finish() {
+    this.finished = true;
+    this.PlaceBelowCaptions();
+    this.FitReadouts(this.document);
+    this.GrowLabels();
+  }
+
+  // The probe, given in the drawing area's own pixels, where they fall as shown.
+  ShowProbe(shown, x, y) {
+    const shownPer = this.form.graphPixels / this.form.probePixels;
+    this.probe.hidden = !shown;
+    Object.assign(this.probe.style, { left: `${Math.round(x * shownPer)}px`, top: `${Math.round(y * shownPer)}px` });
   }
 
   Make(document, control, form, parents) {
@@ -42,14 +81,12 @@ export class Layout {
       case 'Graph': {
         const box = document.createElement('div');
         box.className = 'graph-box';
-        Object.assign(box.style, { left: `${control.left}px`, top: `${control.top}px`,
-          borderWidth: `${form.graphBorder}px` });
+        box.style.borderWidth = `${form.graphBorder}px`;
         const canvas = document.createElement('canvas');
         canvas.id = 'graph';
         canvas.tabIndex = 0;
         canvas.setAttribute('role', 'application');
         canvas.setAttribute('aria-label', form.graphName);
-        canvas.style.width = canvas.style.height = `${form.graphPixels}px`;
         const probe = document.createElement('div');
         probe.className = 'probe';
         probe.hidden = true;
@@ -61,7 +98,6 @@ export class Layout {
       case 'Frame': {
         const frame = document.createElement('div');
         frame.className = 'frame';
-        Place(frame, control);
         parents.set(control.slot, frame);
         if (control.slot === 'Frame1') {
           frame.setAttribute('role', 'radiogroup');
@@ -85,7 +121,6 @@ export class Layout {
       case 'Option': {
         const label = document.createElement('label');
         label.className = 'option';
-        Place(label, control);
         const input = document.createElement('input');
         input.type = 'radio';
         input.name = 'curve';
@@ -103,10 +138,7 @@ export class Layout {
       case 'Label': {
         const label = document.createElement('span');
         label.className = `label ${control.style.toLowerCase()}`;
-        Place(label, control);
-        label.style.lineHeight = `${control.height}px`;
         label.textContent = control.text;
-        ApplyLook(label, control.look);
         if (control.slot >= 0) {
           this.labels.set(control.slot, label);
           label.widest = control.widest;
@@ -116,14 +148,12 @@ export class Layout {
       case 'Line': {
         const line = document.createElement('div');
         line.className = 'line';
-        Place(line, control);
         line.setAttribute('aria-hidden', 'true');
         return line;
       }
       case 'Button': {
         const button = document.createElement('button');
         button.type = 'button';
-        Place(button, control);
         button.textContent = control.text;
         return button;
       }

@@ -56,7 +56,11 @@ async function Start() {
   const front = {};
   const page = new core.Page(front, catalogue, window.devicePixelRatio || 1);
   const texts = page.Texts();
-  const layout = new Layout(document, root, page.Form());
+  // The window at the layout's size where the viewport holds it, else shrunk
+  // to fit, as the desktop's on a small screen.
+  const Scale = () => core.FitScale(document.documentElement.clientWidth, document.documentElement.clientHeight);
+  let scale = Scale();
+  const layout = new Layout(document, root, page.Form(scale));
   const dialogs = new Dialogs(document, texts);
   const speech = new Speech(document, layout);
   const sound = new Sound(texts, Tell, () => Run(() => page.ToneLost()));
@@ -80,10 +84,7 @@ async function Start() {
     ToneAvailable: () => sound.ToneAvailable(),
     PlayTick: (step) => sound.PlayTick(step),
     ChimeLength: () => sound.ChimeLength(),
-    ShowProbe: (shown, x, y) => {
-      layout.probe.hidden = !shown;
-      Object.assign(layout.probe.style, { left: `${x}px`, top: `${y}px` });
-    },
+    ShowProbe: (shown, x, y) => layout.ShowProbe(shown, x, y),
     ShowHelp: (title, message) => { dialogs.Help(title, message); },
     SetPencil: (pencil) => canvas.classList.toggle('on-curve', pencil),
   });
@@ -113,8 +114,17 @@ async function Start() {
     window.close();
   };
 
+  page.ShowGraphAt(layout.form.graphPixels);
   page.Load();
   graph = new GraphCanvas(page, canvas);
+  addEventListener('resize', () => {
+    if (Scale() === scale) return;
+    scale = Scale();
+    const form = page.Form(scale);
+    layout.Lay(form);
+    page.ShowGraphAt(form.graphPixels);
+    graph.Resized();
+  });
 
   const Logical = (event) => {
     const box = canvas.getBoundingClientRect();
@@ -166,9 +176,7 @@ async function Start() {
   });
 
   await document.fonts.ready;
-  layout.PlaceBelowCaptions();
-  layout.FitReadouts(document);
-  layout.GrowLabels();
+  layout.Finish();
   document.documentElement.dataset.ready = 'true';
   performance.mark('mirelka-ready');
 }

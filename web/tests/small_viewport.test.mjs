@@ -1,0 +1,68 @@
+// A viewport smaller than the window, as a small Chromebook's: the window
+// shrinks, proportions kept, until every control is whole on the screen; the
+// drawing stays crisp, the circle can still be found, and a roomy viewport
+// brings back the layout's own size.
+import { test, expect } from '@playwright/test';
+import { CanvasPixels, OpenPage } from './page.mjs';
+
+// Each control's box on the page.
+const Boxes = (page) => page.evaluate(() => Object.fromEntries([...document.querySelectorAll('#Form1 [data-name]')]
+  .map((element) => { const r = element.getBoundingClientRect(); return [element.dataset.name, [r.left, r.top, r.width, r.height]]; })));
+
+for (const ratio of [1, 2]) {
+  test.describe(`at ratio ${ratio}`, () => {
+    test.use({ viewport: { width: 640, height: 480 }, deviceScaleFactor: ratio });
+
+    test('the window shrinks into the viewport and works as at its own size', async ({ page }) => {
+      await OpenPage(page);
+      const outside = Object.entries(await Boxes(page))
+        .filter(([, [left, top, width, height]]) => left < 0 || top < 0 || left + width > 640 || top + height > 480);
+      expect(outside).toEqual([]);
+      // 362 of the layout's 430 pixels across is the most that fits 480 pixels down.
+      const canvas = page.locator('#graph');
+      expect(await canvas.evaluate((c) => [c.clientWidth, c.width])).toEqual([362, 362 * ratio]);
+
+      // The y axis is one pixel wide, in the middle of the 362.
+      const { width, bytes } = await CanvasPixels(page);
+      const row = 100 * ratio;
+      const black = [];
+      for (let x = 0; x < width; ++x) {
+        const at = 4 * (row * width + x);
+        if (bytes[at] === 0 && bytes[at + 1] === 0 && bytes[at + 2] === 0) black.push(x);
+      }
+      expect(black).toEqual(Array.from({ length: ratio }, (_, i) => 181 * ratio + i));
+
+      // The pixel nearest the unit circle, as the page maps a pixel to user units.
+      let best = { miss: 1 };
+      for (let row = 0; row < 362; ++row)
+        for (let column = 181; column < 362; ++column) {
+          const x = -2.2 + column / 362 * 4.4, y = -2.2 + row / 362 * 4.4;
+          const miss = Math.abs(x * x + y * y - 1);
+          if (x > 0.2 && y < -0.2 && miss < best.miss) best = { miss, column, row };
+        }
+      const box = await canvas.boundingBox();
+      await page.mouse.move(box.x + best.column, box.y + best.row);
+      await expect(page.locator('#exValue_0')).toHaveCSS('color', 'rgb(255, 255, 0)');
+      await page.mouse.click(box.x + best.column, box.y + best.row);
+
+      // The probe counts the area's own 430 pixels, shown where they fall.
+      await canvas.focus();
+      await page.keyboard.press('Home');
+      const probe = await page.locator('.probe').evaluate((p) => [p.style.left, p.style.top]);
+      expect(probe).toEqual(['181px', '181px']);
+
+      await page.setViewportSize({ width: 1280, height: 1024 });
+      await expect(canvas).toHaveJSProperty('clientWidth', 430);
+      const grown = await Boxes(page);
+      const fresh = await page.context().newPage();
+      await fresh.setViewportSize({ width: 1280, height: 1024 });
+      await OpenPage(fresh);
+      expect(grown).toEqual(await Boxes(fresh));
+      // The red mark is drawn again at the new size.
+      const { bytes: after } = await CanvasPixels(page);
+      let red = 0;
+      for (let i = 0; i < after.length; i += 4) red += after[i] === 255 && after[i + 1] === 0 && after[i + 2] === 0;
+      expect(red).toBeGreaterThan(0);
+    });
+  });
+}
