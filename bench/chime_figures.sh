@@ -44,14 +44,70 @@
 # 6. The server stopped (SIGSTOP) for 10 s: moves on and off the curve and
 #    probe steps with the tone on, 200 ms apart, timed likewise.
 #
-# Usage: bench/chime_figures.sh [BIN_DIR [PROBE]]
+# With --pipewire, the onset alone, under PulseAudio and then under PipeWire
+# (pipewire-pulse, its session manager wireplumber, and the same null sink,
+# which the session manager would suspend after 5 s idle but the recorder
+# keeps running, as PulseAudio here never suspends it). PipeWire mixes in
+# cycles of one quantum, the least any node asks for within the server's
+# bounds, else its default of 1024 frames at 48 kHz (21 ms); the recorder's
+# 5 ms asks for 256. So it is taken twice: as the recorder leaves it, and
+# with the quantum forced to that default, as on a desktop where nothing
+# asks for less. Each chime is a new stream there, which the session manager
+# has to link to the sink before its first cycle.
+#
+# Usage: bench/chime_figures.sh [--pipewire] [BIN_DIR [PROBE]]
 #   BIN_DIR holds mirelka and minimal_window, with their data in
 #   BIN_DIR/../share/mirelka; without it the bench build is made and used.
 #   PROBE is chime_probe, a test program; without it the default build's is made and used.
 # Timings are noisy on a busy machine; run it more than once.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-./scripts/deps.sh --test
+
+entries=15
+rate=44100
+
+# Starts the program and prints the onset figure; the program runs on, its pid in $pid.
+chime_onset() {
+  start_program "$bin/mirelka"
+  wait_for_window
+  # Lets the chime reach the sound server before the first entry.
+  sleep 1
+  python3 bench/chime_onset.py "$window" "$entries" "$rate" $(graph_pixel 0.6 -0.8 2) $(graph_pixel 1.5 1.5 2)
+}
+
+# One onset figure in a session of its own: SERVER is pulse or pipewire, QUANTUM forced if given.
+if [[ ${1:-} == --onset ]]; then
+  bin=$2 server=$3 quantum=${4:-}
+  source tests/e2e/session.sh
+  start_xvfb
+  if [[ $server == pulse ]]; then
+    start_pulse
+    label="PulseAudio $(pulseaudio --version | awk '{ print $2 }')"
+  else
+    start_pipewire
+    label="PipeWire $(pipewire --version | awk '/^Linked/ { print $4 }')"
+    if [[ -n $quantum ]]; then
+      pw-metadata -n settings 0 clock.force-quantum "$quantum" >/dev/null
+      label+=", quantum forced to $quantum"
+    else
+      label+=", quantum as the recorder leaves it"
+    fi
+  fi
+  # Not through a pipe: the program, left running, would hold it open.
+  chime_onset >"$session_dir/onsets"
+  echo "under $label:"
+  sed 's/^/  /' "$session_dir/onsets"
+  exit 0
+fi
+
+pipewire=
+if [[ ${1:-} == --pipewire ]]; then
+  pipewire=1
+  shift
+  ./scripts/deps.sh --pipewire
+else
+  ./scripts/deps.sh --test
+fi
 if [[ $# -ge 1 ]]; then
   bin=$(cd "$1" && pwd)
 else
@@ -60,6 +116,12 @@ else
   bin=$PWD/build/bench/bin
 fi
 [[ -x $bin/mirelka && -x $bin/minimal_window ]] || { echo "no mirelka and minimal_window in $bin" >&2; exit 1; }
+if [[ -n $pipewire ]]; then
+  bench/chime_figures.sh --onset "$bin" pulse
+  bench/chime_figures.sh --onset "$bin" pipewire
+  bench/chime_figures.sh --onset "$bin" pipewire 1024
+  exit 0
+fi
 if [[ $# -ge 2 ]]; then
   probe=$(realpath "$2")
 else
@@ -67,10 +129,8 @@ else
   cmake --build --preset default --target chime_probe >/dev/null
   probe=$PWD/build/default/bin/chime_probe
 fi
-source tests/e2e/session.sh
 
-entries=15
-rate=44100
+source tests/e2e/session.sh
 
 # Context switches so far of each thread of process $1: "thread count" lines.
 switches() {
@@ -95,99 +155,7 @@ switches_over() {
 
 start_xvfb
 start_pulse
-start_program "$bin/mirelka"
-wait_for_window
-# Lets the chime reach the sound server before the first entry.
-sleep 1
-
-onsets=$session_dir/onsets
-python3 - "$window" "$entries" "$rate" $(graph_pixel 0.6 -0.8 2) $(graph_pixel 1.5 1.5 2) >"$onsets" <<'EOF'
-import array, bisect, ctypes, os, statistics, subprocess, sys, threading, time
-
-window, entries, rate = int(sys.argv[1]), int(sys.argv[2]), int(sys.argv[3])
-on_curve, off_curve = (int(sys.argv[4]), int(sys.argv[5])), (int(sys.argv[6]), int(sys.argv[7]))
-threshold = int(0.01 * 32767)
-
-x11 = ctypes.CDLL("libX11.so.6")
-x11.XOpenDisplay.restype = ctypes.c_void_p
-x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
-x11.XWarpPointer.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong] + [ctypes.c_int] * 2 + [ctypes.c_uint] * 2 \
-    + [ctypes.c_int] * 2
-x11.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
-display = x11.XOpenDisplay(None)
-if not display:
-    sys.exit("cannot open the display")
-
-def move(point):
-    stamp = time.monotonic()
-    x11.XWarpPointer(display, 0, window, 0, 0, 0, 0, point[0], point[1])
-    x11.XSync(display, 0)
-    return stamp
-
-recorder = subprocess.Popen(["parec", "--latency-msec=5", "-d", "test.monitor", "--raw", "--format=s16le",
-                             f"--rate={rate}", "--channels=1"], stdout=subprocess.PIPE)
-recording = bytearray()
-reads = []  # (arrival, bytes so far)
-
-def record():
-    fd = recorder.stdout.fileno()
-    while True:
-        chunk = os.read(fd, 65536)
-        arrival = time.monotonic()
-        if not chunk:
-            return
-        recording.extend(chunk)
-        reads.append((arrival, len(recording)))
-
-reader = threading.Thread(target=record, daemon=True)
-reader.start()
-# The monitor's first samples take a while to arrive.
-deadline = time.monotonic() + 10
-while not reads and time.monotonic() < deadline:
-    time.sleep(0.05)
-if not reads:
-    sys.exit("the recorder did not start")
-
-moves = []
-for _ in range(entries):
-    move(off_curve)
-    time.sleep(1.0)
-    moves.append(move(on_curve))
-    time.sleep(1.0)  # the chime lasts 0.7 s
-recorder.terminate()
-reader.join(5)
-
-samples = array.array("h")
-samples.frombytes(bytes(recording[: len(recording) // 2 * 2]))
-arrivals = [arrival for arrival, _ in reads]
-
-found = []
-for stamp in moves:
-    # Only what arrived after the move can hold its chime.
-    after = bisect.bisect_right(arrivals, stamp)
-    if after == 0 or after >= len(reads):
-        continue
-    first = reads[after - 1][1] // 2
-    # The previous chime must have ended, or its tail would be taken for this one.
-    if any(abs(v) > threshold for v in samples[max(0, first - rate // 5):first]):
-        continue
-    for arrival, size in reads[after:]:
-        if arrival > stamp + 1.0:
-            break
-        if any(abs(v) > threshold for v in samples[first:size // 2]):
-            found.append((arrival - stamp) * 1000)
-            break
-        first = size // 2
-
-if not found:
-    sys.exit("no chime was heard")
-blocks = sorted(b - a for (_, a), (_, b) in zip(reads, reads[1:]))
-print(f"chime onset (ms), {len(found)} of {len(moves)} entries heard: median {statistics.median(found):.1f}, "
-      f"min {min(found):.1f}, max {max(found):.1f}")
-print("  each: " + " ".join(f"{v:.1f}" for v in found))
-print(f"  recorder's blocks: {1000 * blocks[len(blocks) // 2] / 2 / rate:.1f} ms (median)")
-EOF
-cat "$onsets"
+chime_onset
 
 # The last chime began a second before the helper ended; the rest begins
 # 1.5 s after it, the pointer still on the curve.

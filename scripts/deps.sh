@@ -2,9 +2,11 @@
 # Installs, from Debian's packages, whatever is missing to build and run
 # Mirelka; with --web also what its browser version is built with (the site's
 # npm packages come from web/package-lock.json, by scripts/web.sh), and with
-# --test what its tests, benchmarks and package need, the browser's included.
+# --test what its tests, benchmarks and package need, the browser's included,
+# and with --pipewire also the PipeWire server that bench/chime_figures.sh
+# --pipewire times the chime under (it installs beside PulseAudio, which stays).
 # Fast when everything is there: it asks dpkg first and calls apt-get only for what is missing.
-# Usage: scripts/deps.sh [--test | --web]
+# Usage: scripts/deps.sh [--test | --web | --pipewire]
 set -euo pipefail
 
 # Building and running the program.
@@ -32,8 +34,11 @@ web_packages=(
   emscripten nodejs chromium
   python3-fonttools python3-brotli librsvg2-bin
 )
+# A second sound server, for the chime's figures only.
+pipewire_packages=(pipewire pipewire-pulse wireplumber)
 case ${1:-} in
   --test) packages+=("${test_packages[@]}" "${web_packages[@]}") ;;
+  --pipewire) packages+=("${test_packages[@]}" "${web_packages[@]}" "${pipewire_packages[@]}") ;;
   --web) packages+=("${web_packages[@]}") ;;
 esac
 
@@ -43,7 +48,7 @@ for p in "${packages[@]}"; do
   [[ $status == "install ok installed" ]] || missing+=("$p")
 done
 # A node from elsewhere (as NodeSource's) brings its own npm, which Debian's would clash with.
-if [[ ${1:-} == --test || ${1:-} == --web ]] && ! command -v npm >/dev/null; then missing+=(npm); fi
+if [[ ${1:-} == --test || ${1:-} == --web || ${1:-} == --pipewire ]] && ! command -v npm >/dev/null; then missing+=(npm); fi
 [[ ${#missing[@]} -eq 0 ]] && exit 0
 
 echo "Installing: ${missing[*]}"

@@ -104,6 +104,31 @@ start_pulse() {
   return 1
 }
 
+# The same "test" sink under a PipeWire server of our own instead, with its
+# session manager and its PulseAudio protocol, on a session bus of its own.
+start_pipewire() {
+  require pipewire wireplumber pipewire-pulse dbus-daemon pactl parec sox python3
+  export XDG_RUNTIME_DIR=$runtime_dir HOME=$session_dir/home
+  mkdir -p -m 700 "$XDG_RUNTIME_DIR" "$HOME"
+  dbus-daemon --session --fork --nopidfile --print-address=3 --print-pid=4 3>"$session_dir/bus" 4>"$session_dir/bus.pid"
+  session_pids+=("$(cat "$session_dir/bus.pid")")
+  DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$session_dir/bus")
+  export DBUS_SESSION_BUS_ADDRESS
+  pipewire >"$session_dir/pipewire.log" 2>&1 &
+  session_pids+=("$!")
+  pipewire_up() { [[ -S $XDG_RUNTIME_DIR/pipewire-0 ]]; }
+  wait_for 10 pipewire_up || { cat "$session_dir/pipewire.log" >&2; fail "PipeWire did not start"; }
+  wireplumber >"$session_dir/wireplumber.log" 2>&1 &
+  session_pids+=("$!")
+  pipewire-pulse >"$session_dir/pipewire-pulse.log" 2>&1 &
+  session_pids+=("$!")
+  pulse_up() { pactl info >/dev/null 2>&1; }
+  wait_for 10 pulse_up || { cat "$session_dir/pipewire-pulse.log" >&2; fail "pipewire-pulse did not start"; }
+  pactl load-module module-null-sink sink_name=test >/dev/null
+  # The session manager would otherwise route plays to its own choice of sink.
+  pactl set-default-sink test
+}
+
 # Records the null sink's monitor into $1 until stop_recording.
 start_recording() {
   parec --latency-msec=20 -d test.monitor --raw --format=s16le --rate=22050 --channels=1 >"$1" &
