@@ -47,7 +47,9 @@ echo stall >&4
 said=$(answer 1 $((lines + 2)))
 echo "  the probe's thread, longest unanswered and longest post: $said (ms)"
 read -r _ stall _ post <<<"$said"
-awk -v s="$stall" -v p="$post" 'BEGIN { exit !(s < 50 && p < 5) }' || fail "the probe's thread waited: $said"
+# A post that waited on the server would take at least its 40-ms round trip;
+# the bounds leave a busy machine's scheduling well clear of that.
+awk -v s="$stall" -v p="$post" 'BEGIN { exit !(s < 50 && p < 20) }' || fail "the probe's thread waited: $said"
 sleep 0.3
 pactl list sink-inputs >"$session_dir/inputs"
 grep -q "mirelka-chime" "$session_dir/inputs" || fail "the chime did not sound at once after the ticks"
