@@ -74,6 +74,9 @@ QFont Form::LayoutFont(double points, bool bold, double scale) {
 }
 
 Form::Form(QWidget& window) : window_(window) {
+  // Set before the controls exist, so that they take it as they are made
+  // rather than each hearing of a change.
+  window.setFont(LayoutFont(9.75, false));
   std::array<QWidget*, 6> parents{&window};
   curves_ = new QButtonGroup(&window);
   for (const Control& control : FormControls()) {
