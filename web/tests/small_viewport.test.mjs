@@ -18,11 +18,19 @@ for (const ratio of [1, 2]) {
       const outside = Object.entries(await Boxes(page))
         .filter(([, [left, top, width, height]]) => left < 0 || top < 0 || left + width > 640 || top + height > 480);
       expect(outside).toEqual([]);
-      // 362 of the layout's 430 pixels across is the most that fits 480 pixels down.
+      // Below the window, the status's word on how the sound starts is on the screen too.
+      const status = await page.locator('#status').boundingBox();
+      expect(status.height).toBeGreaterThan(0);
+      expect(status.y + status.height).toBeLessThanOrEqual(480);
+      // The drawing area is shrunk to an even number of pixels, drawn at the ratio.
       const canvas = page.locator('#graph');
-      expect(await canvas.evaluate((c) => [c.clientWidth, c.width])).toEqual([362, 362 * ratio]);
+      const [across, device] = await canvas.evaluate((c) => [c.clientWidth, c.width]);
+      expect(across).toBeLessThan(430);
+      expect(across % 2).toBe(0);
+      expect(device).toBe(across * ratio);
+      const middle = across / 2;
 
-      // The y axis is one pixel wide, in the middle of the 362.
+      // The y axis is one pixel wide, in the middle of the area.
       const { width, bytes } = await CanvasPixels(page);
       const row = 100 * ratio;
       const black = [];
@@ -30,13 +38,13 @@ for (const ratio of [1, 2]) {
         const at = 4 * (row * width + x);
         if (bytes[at] === 0 && bytes[at + 1] === 0 && bytes[at + 2] === 0) black.push(x);
       }
-      expect(black).toEqual(Array.from({ length: ratio }, (_, i) => 181 * ratio + i));
+      expect(black).toEqual(Array.from({ length: ratio }, (_, i) => middle * ratio + i));
 
       // The pixel nearest the unit circle, as the page maps a pixel to user units.
       let best = { miss: 1 };
-      for (let row = 0; row < 362; ++row)
-        for (let column = 181; column < 362; ++column) {
-          const x = -2.2 + column / 362 * 4.4, y = -2.2 + row / 362 * 4.4;
+      for (let row = 0; row < across; ++row)
+        for (let column = middle; column < across; ++column) {
+          const x = -2.2 + column / across * 4.4, y = -2.2 + row / across * 4.4;
           const miss = Math.abs(x * x + y * y - 1);
           if (x > 0.2 && y < -0.2 && miss < best.miss) best = { miss, column, row };
         }
@@ -49,7 +57,7 @@ for (const ratio of [1, 2]) {
       await canvas.focus();
       await page.keyboard.press('Home');
       const probe = await page.locator('.probe').evaluate((p) => [p.style.left, p.style.top]);
-      expect(probe).toEqual(['181px', '181px']);
+      expect(probe).toEqual([`${middle}px`, `${middle}px`]);
 
       await page.setViewportSize({ width: 1280, height: 1024 });
       await expect(canvas).toHaveJSProperty('clientWidth', 430);

@@ -58,7 +58,20 @@ async function Start() {
   const texts = page.Texts();
   // The window at the layout's size where the viewport holds it, else shrunk
   // to fit, as the desktop's on a small screen.
-  const Scale = () => core.FitScale(document.documentElement.clientWidth, document.documentElement.clientHeight);
+  // Room is kept below it for a line of the status, which says how the sound
+  // starts and how a session ended starts again.
+  const StatusLine = () => {
+    const line = document.createElement('p');
+    line.className = 'status';
+    line.textContent = 'M';
+    document.body.append(line);
+    const { marginTop, marginBottom } = getComputedStyle(line);
+    const height = line.offsetHeight + parseFloat(marginTop) + parseFloat(marginBottom);
+    line.remove();
+    return Math.ceil(height);
+  };
+  const Scale = () => core.FitScale(document.documentElement.clientWidth,
+    document.documentElement.clientHeight - StatusLine());
   let scale = Scale();
   const layout = new Layout(document, root, page.Form(scale));
   const dialogs = new Dialogs(document, texts);
