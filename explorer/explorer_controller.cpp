@@ -22,7 +22,7 @@ void ExplorerController::Load() {
   phrases_ = PhrasesIn([this](Text text) { return aids_.Translated(text); });
   shown_.positionTexts.fill("0.0");
   shown_.leftText = shown_.rightText = "0.0";
-  probeX_ = probeY_ = graphPixels / 2;
+  probeX_ = probeY_ = graphPixels_ / 2;
   Describe();
 }
 
@@ -145,8 +145,8 @@ void ExplorerController::PointerPress(const PointerEvent& event) {
 // The probe's pixel, as a pointer over it would report it.
 PointerEvent ExplorerController::ProbeEvent(int buttons) const {
   const UserScale view = ViewScale(curveIndex_);
-  const double x = view.left + static_cast<double>(probeX_) / graphPixels * view.width;
-  const double y = view.top + static_cast<double>(probeY_) / graphPixels * view.height;
+  const double x = view.left + static_cast<double>(probeX_) / graphPixels_ * view.width;
+  const double y = view.top + static_cast<double>(probeY_) / graphPixels_ * view.height;
   return {buttons, 0, static_cast<float>(x), static_cast<float>(y), true};
 }
 
@@ -178,15 +178,15 @@ void ExplorerController::KeyPress(GraphKey key, bool shift) {
     case GraphKey::Down: probeY_ += step; break;
     case GraphKey::Home: {
       const UserScale view = ViewScale(curveIndex_);
-      probeX_ = static_cast<int>(std::lround(-view.left / view.width * graphPixels));
-      probeY_ = static_cast<int>(std::lround(-view.top / view.height * graphPixels));
+      probeX_ = static_cast<int>(std::lround(-view.left / view.width * graphPixels_));
+      probeY_ = static_cast<int>(std::lround(-view.top / view.height * graphPixels_));
       break;
     }
     case GraphKey::Press: return PointerPress(ProbeEvent(button::left));
     case GraphKey::Tone: return;
   }
-  probeX_ = std::clamp(probeX_, 0, graphPixels - 1);
-  probeY_ = std::clamp(probeY_, 0, graphPixels - 1);
+  probeX_ = std::clamp(probeX_, 0, graphPixels_ - 1);
+  probeY_ = std::clamp(probeY_, 0, graphPixels_ - 1);
   aids_.ShowProbe(true, probeX_, probeY_);
   ReadAtProbe();
 }
@@ -202,6 +202,17 @@ void ExplorerController::FocusChanged(GraphFocus focus) {
   } else if (focus == GraphFocus::ByMouse) {
     ShowProbe(false);
   }
+}
+
+void ExplorerController::GraphResized(int across) {
+  if (across <= 0 || across == graphPixels_) return;
+  const auto kept = [&](int pixel) {
+    return std::clamp(static_cast<int>(std::lround(static_cast<double>(pixel) * across / graphPixels_)), 0, across - 1);
+  };
+  probeX_ = kept(probeX_);
+  probeY_ = kept(probeY_);
+  graphPixels_ = across;
+  if (probeShown_) aids_.ShowProbe(true, probeX_, probeY_);
 }
 
 void ExplorerController::Command1Click() { window_.EndProgram(); }

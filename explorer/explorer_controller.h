@@ -10,6 +10,7 @@
 #include "curves/pointer_readout.h"
 #include "explorer/explorer_aids.h"
 #include "explorer/explorer_window.h"
+#include "explorer/form.h"
 #include "explorer/readout_speech.h"
 #include "graph/graph_surface.h"
 
@@ -35,6 +36,8 @@ class ExplorerController final : public PointerListener {
   void PointerPress(const PointerEvent& event) override;
   void KeyPress(GraphKey key, bool shift) override;
   void FocusChanged(GraphFocus focus) override;
+  // The probe steps one shown pixel, so it keeps its place among the new ones.
+  void GraphResized(int across) override;
   void Command1Click();
   void HelpRequested();
   // The sound stopped under the tone, as when a tablet hands its audio to a
@@ -90,6 +93,7 @@ class ExplorerController final : public PointerListener {
   SpeechPhrases phrases_;
   PointerReadout shown_;  // what the readouts show, for a screen reader
   // The probe's logical pixel in the drawing area; shown while the keyboard explores.
+  int graphPixels_ = graphPixels;  // the drawing area's pixels across, as shown
   int probeX_ = 0, probeY_ = 0;
   bool probeShown_ = false;
   bool spoken_ = false;  // a probe readout was said since the mouse last moved

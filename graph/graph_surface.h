@@ -50,6 +50,8 @@ class PointerListener {
   virtual void PointerPress(const PointerEvent& event) = 0;
   virtual void KeyPress(GraphKey /*key*/, bool /*shift*/) {}
   virtual void FocusChanged(GraphFocus /*focus*/) {}
+  // The drawing area is now shown this many logical pixels across and down.
+  virtual void GraphResized(int /*across*/) {}
 };
 
 // The drawing operations of the graph area. What is drawn persists until Clear.

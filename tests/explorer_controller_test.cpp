@@ -298,6 +298,23 @@ TEST_F(ControllerTest, TheProbeStepsByPixelsAndReadsOutWhereItIs) {
   EXPECT_EQ(window.Text(Position1(0)), "0.00");
 }
 
+// Shown smaller, the probe keeps its place among the shown pixels and still
+// steps one of them at a time, to the new edge.
+TEST_F(ControllerTest, TheProbeStepsByShownPixelsWhenTheGraphIsShownSmaller) {
+  Key(GraphKey::Right);
+  controller.GraphResized(346);
+  EXPECT_EQ(aids.probeX, 174) << "216 of 430 falls on 174 of 346";
+  EXPECT_EQ(aids.probeY, 173);
+  Key(GraphKey::Right);
+  EXPECT_EQ(aids.probeX, 175);
+  EXPECT_EQ(window.Text(Position1(0)), "0.03") << "two pixels of 4.4 / 346 right of the origin";
+  for (int i = 0; i < 20; ++i) Key(GraphKey::Right, true);
+  EXPECT_EQ(aids.probeX, 345);
+  Key(GraphKey::Home);
+  EXPECT_EQ(aids.probeX, 173);
+  EXPECT_EQ(window.Text(Position1(0)), "0.00");
+}
+
 // Only the probe's readouts are spoken, from the explorer's own readout; the
 // mouse is never spoken, and its first move after a spoken step hushes it.
 TEST_F(ControllerTest, OnlyTheProbesReadoutIsSpokenAndTheMouseHushesIt) {

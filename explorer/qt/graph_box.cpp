@@ -46,8 +46,6 @@ std::optional<GraphKey> KeyOf(const QKeyEvent& event) {
 
 GraphBox::GraphBox(QSize inner, QWidget* parent)
     : QFrame(parent),
-      inner_(inner),
-      shown_(inner),
       surface_(inner.width(), inner.height(), devicePixelRatioF(), PixelOrder::Argb32),
       pencil_(QPixmap(pencil_xpm), 14, 17) {
   setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -64,19 +62,18 @@ GraphBox::GraphBox(QSize inner, QWidget* parent)
   surface_.raster().TakeDamage();
 }
 
+void GraphBox::SetListener(PointerListener* listener) {
+  listener_ = listener;
+  if (listener_) listener_->GraphResized(surface_.raster().logicalWidth());
+}
+
 void GraphBox::SetShownSize(QSize shown) {
-  if (shown == shown_ || shown.isEmpty()) return;
-  shown_ = shown;
+  if (shown == contentsRect().size() || shown.isEmpty()) return;
   setFixedSize(shown + QSize(2 * borderWidth, 2 * borderWidth));
   surface_.Resize(shown.width(), shown.height());
   surface_.raster().TakeDamage();
   update();
-}
-
-QPoint GraphBox::ShownProbe() const {
-  if (shown_ == inner_) return probe_;
-  return {static_cast<int>(std::lround(probe_.x() * static_cast<double>(shown_.width()) / inner_.width())),
-          static_cast<int>(std::lround(probe_.y() * static_cast<double>(shown_.height()) / inner_.height()))};
+  if (listener_) listener_->GraphResized(shown.width());
 }
 
 QImage GraphBox::View() const {
@@ -159,7 +156,7 @@ void GraphBox::paintEvent(QPaintEvent* event) {
   // part of the drawing.
   painter.setPen(QPen(palette().color(QPalette::Highlight), borderWidth));
   painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
-  const QPoint at = inner.topLeft() + ShownProbe();
+  const QPoint at = inner.topLeft() + probe_;
   painter.setPen(QPen(QColor(255, 0, 255), 1));
   painter.drawLine(at - QPoint(probeRadius, 0), at - QPoint(2, 0));
   painter.drawLine(at + QPoint(2, 0), at + QPoint(probeRadius, 0));
@@ -168,7 +165,7 @@ void GraphBox::paintEvent(QPaintEvent* event) {
 }
 
 QRect GraphBox::ProbeRect() const {
-  return QRect(contentsRect().topLeft() + ShownProbe() - QPoint(probeRadius, probeRadius),
+  return QRect(contentsRect().topLeft() + probe_ - QPoint(probeRadius, probeRadius),
                QSize(2 * probeRadius + 1, 2 * probeRadius + 1));
 }
 

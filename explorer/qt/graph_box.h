@@ -18,12 +18,12 @@ class GraphBox final : public QFrame, public GraphSurface {
   // `inner` is the drawing area in logical pixels, inside a two-pixel sunken border.
   GraphBox(QSize inner, QWidget* parent);
 
-  // Shows the drawing area smaller (or larger) than its own size, drawn again
-  // crisp at the new size, for a screen too small for the window. The probe
-  // keeps counting in pixels of the area's own size.
+  // Shows the drawing area at another size, drawn again crisp at that size,
+  // for a screen too small for the window; the listener hears of it.
   void SetShownSize(QSize shown);
 
-  void SetListener(PointerListener* listener) { listener_ = listener; }
+  // The listener hears at once how large the drawing area is shown.
+  void SetListener(PointerListener* listener);
 
   void Clear() override;
   void SetUserScale(double left, double top, double width, double height) override;
@@ -34,8 +34,8 @@ class GraphBox final : public QFrame, public GraphSurface {
   void Circle(float x, float y, float radius, Rgb colour) override;
   void SetPointer(PointerShape shape) override;
 
-  // The keyboard's probe at a logical pixel of the drawing area's own size, or
-  // none; it and the focus frame show while the graph has the focus.
+  // The keyboard's probe at a logical pixel of the drawing area, or none; it
+  // and the focus frame show while the graph has the focus.
   void ShowProbe(bool shown, QPoint at);
   QPoint probe() const { return probe_; }
   bool exploring() const { return probeShown_ && hasFocus(); }
@@ -67,11 +67,6 @@ class GraphBox final : public QFrame, public GraphSurface {
   QImage View() const;
   PointerEvent ToEvent(const QMouseEvent& event, Qt::MouseButtons buttons) const;
 
-  // Where the probe is drawn, in shown pixels of the drawing area.
-  QPoint ShownProbe() const;
-
-  QSize inner_;
-  QSize shown_;
   KeptSurface surface_;
   QCursor pencil_;
   PointerListener* listener_ = nullptr;

@@ -205,9 +205,12 @@ TEST_F(MainWindowTest, ShrinksForASmallScreenAndGrowsBackToTheLayout) {
   EXPECT_EQ(TextColour("exValue_0"), QColor(255, 255, 0));
   PressAt(0.6, -0.8);
   EXPECT_GT(CountOf(qRgb(255, 0, 0)), 0);
-  // The probe counts in the area's own 430 pixels and shows where they fall.
-  box.ShowProbe(true, QPoint(215, 107));
-  EXPECT_EQ(box.ProbeRect().center(), box.contentsRect().topLeft() + QPoint(173, 86));
+  // The probe steps among the shown pixels, from the shown origin.
+  box.setFocus(Qt::TabFocusReason);
+  driver.Key(Qt::Key_Home);
+  driver.Key(Qt::Key_Right);
+  Settle();
+  EXPECT_EQ(box.ProbeRect().center(), box.contentsRect().topLeft() + QPoint(174, 173));
 
   window.FitInto(QRect(0, 0, 800, 800), {});
   Settle();

@@ -37,13 +37,9 @@ int main(int argc, char* argv[]) {
     qputenv(name, (home.path() + '/' + name).toUtf8());
   QApplication app(argc, argv);
   // A run meant for another scale that quietly ran at 1 would prove nothing.
-  for (const QString& argument : QCoreApplication::arguments()) {
-    if (!argument.startsWith(QStringLiteral("--expect-scale="))) continue;
-    const double expected = argument.section(u'=', 1).toDouble();
-    if (const double ratio = QGuiApplication::primaryScreen()->devicePixelRatio(); ratio != expected) {
-      std::cerr << "the screen's device-pixel ratio is " << ratio << ", not " << expected << '\n';
-      return 1;
-    }
+  if (const double ratio = QGuiApplication::primaryScreen()->devicePixelRatio(); ratio != scale) {
+    std::cerr << "the screen's device-pixel ratio is " << ratio << ", not " << scale << '\n';
+    return 1;
   }
   mirelka::Form::InstallFontSubstitutes();
   return RUN_ALL_TESTS();

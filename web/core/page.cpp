@@ -101,9 +101,7 @@ val Page::Form(double scale) {
   form.set("pixels", std::lround(9.75 * 96 / 72 * scale));
   form.set("title", window_.Translated(formTitle));
   form.set("graphName", window_.Translated(graphName));
-  // The drawing area as shown, and the probe's own steps across it.
   form.set("graphPixels", GraphPixelsAt(scale));
-  form.set("probePixels", graphPixels);
   form.set("graphBorder", graphBorder);
   form.set("font", std::string(layoutFont));
   return form;

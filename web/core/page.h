@@ -53,7 +53,10 @@ class Page {
   // the page's language.
   emscripten::val Form(double scale);
   // The drawing area shown `across` pixels square, all it holds drawn anew.
-  void ShowGraphAt(int across) { surface_.Resize(across, across); }
+  void ShowGraphAt(int across) {
+    surface_.Resize(across, across);
+    controller_.GraphResized(across);
+  }
 
   void AdoptRatio(double ratio) { surface_.AdoptRatio(ratio); }
   int Width() const { return surface_.raster().width(); }

@@ -3,12 +3,17 @@ import { test, expect } from '@playwright/test';
 import { axesPixels, readouts, SiteFiles } from './expected.mjs';
 import { CanvasPixels, OpenPage, ShownReadouts } from './page.mjs';
 
-test('an offline reload opens the page, and every file of the site is kept', async ({ page, context }) => {
+// Opens the page, waits for its service worker, and opens it again offline.
+async function ReopenOffline(page, context) {
   await OpenPage(page);
   await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
   await context.setOffline(true);
   await page.reload();
   await expect(page.locator('html')).toHaveAttribute('data-ready', 'true');
+}
+
+test('an offline reload opens the page, and every file of the site is kept', async ({ page, context }) => {
+  await ReopenOffline(page, context);
   const expected = readouts.find((r) => r.onCurve);
   const box = await page.locator('#graph').boundingBox();
   await page.mouse.move(box.x + expected.column, box.y + expected.row);
@@ -27,11 +32,7 @@ test('an offline reload opens the page, and every file of the site is kept', asy
 // The digest kept from the last time the server answered lets the teacher's
 // password through offline; README.md prints the password as shipped.
 test('offline, the show-graph button checks the kept digest and traces', async ({ page, context }) => {
-  await OpenPage(page);
-  await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
-  await context.setOffline(true);
-  await page.reload();
-  await expect(page.locator('html')).toHaveAttribute('data-ready', 'true');
+  await ReopenOffline(page, context);
   await page.locator('#Command2').click();
   const prompt = page.locator('dialog#PasswordPrompt');
   await expect(prompt).toBeVisible();

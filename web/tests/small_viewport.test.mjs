@@ -18,7 +18,9 @@ for (const ratio of [1, 2]) {
       const outside = Object.entries(await Boxes(page))
         .filter(([, [left, top, width, height]]) => left < 0 || top < 0 || left + width > 640 || top + height > 480);
       expect(outside).toEqual([]);
-      // Below the window, the status's word on how the sound starts is on the screen too.
+      // Below the window, a line of the status is on the screen too; it says how
+      // the sound starts, unless the browser started it at once.
+      await page.locator('#status').evaluate((status) => { status.textContent ||= 'M'; });
       const status = await page.locator('#status').boundingBox();
       expect(status.height).toBeGreaterThan(0);
       expect(status.y + status.height).toBeLessThanOrEqual(480);

@@ -69,11 +69,9 @@ export class Layout {
     this.GrowLabels();
   }
 
-  // The probe, given in the drawing area's own pixels, where they fall as shown.
   ShowProbe(shown, x, y) {
-    const shownPer = this.form.graphPixels / this.form.probePixels;
     this.probe.hidden = !shown;
-    Object.assign(this.probe.style, { left: `${Math.round(x * shownPer)}px`, top: `${Math.round(y * shownPer)}px` });
+    Object.assign(this.probe.style, { left: `${x}px`, top: `${y}px` });
   }
 
   Make(document, control, form, parents) {
