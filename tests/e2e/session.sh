@@ -63,6 +63,11 @@ speaks() {
 }
 
 session_dir=$(mktemp -d "${TMPDIR:-/tmp}/mirelka-test.XXXXXX")
+# No session bus unless a test starts one: without an address, the D-Bus
+# library launches a bus for each X display, and Qt's accessibility bridge
+# has been seen to wait for one of them for good (about 1 start in 100 with
+# two dozen side by side). An address where nothing listens fails at once.
+export DBUS_SESSION_BUS_ADDRESS=unix:path=$session_dir/no-bus
 # The servers' sockets go in a short private folder of its own: a socket's path
 # is at most 107 bytes, and one under a long TMPDIR would be refused.
 runtime_dir=$(mktemp -d /tmp/mirelka-run.XXXXXX)
