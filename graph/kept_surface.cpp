@@ -1,7 +1,7 @@
 #include "graph/kept_surface.h"
 
 #include <algorithm>
-#include <bit>
+#include <cstring>
 #include <utility>
 
 namespace mirelka {
@@ -21,11 +21,12 @@ void KeptSurface::Draw(RasterSurface& surface, const Step& step) const {
 }
 
 KeptSurface::Stroke KeptSurface::StrokeOf(const Step& step) {
-  const auto [a, b, c, d] = step.values;
-  const std::uint64_t rest = static_cast<std::uint64_t>(step.op) << 24 | std::uint64_t{step.colour.red} << 16 |
-                             std::uint64_t{step.colour.green} << 8 | step.colour.blue;
-  return {std::bit_cast<std::uint64_t>(a), std::bit_cast<std::uint64_t>(b), std::bit_cast<std::uint64_t>(c),
-          std::bit_cast<std::uint64_t>(d), rest};
+  Stroke stroke{};
+  static_assert(sizeof step.values == 4 * sizeof(std::uint64_t));
+  std::memcpy(stroke.data(), step.values, sizeof step.values);  // the bits: WebAssembly's libc++ has no bit_cast
+  stroke[4] = static_cast<std::uint64_t>(step.op) << 24 | std::uint64_t{step.colour.red} << 16 |
+              std::uint64_t{step.colour.green} << 8 | step.colour.blue;
+  return stroke;
 }
 
 std::size_t KeptSurface::StrokeHash::operator()(const Stroke& stroke) const {
