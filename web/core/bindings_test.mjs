@@ -1,11 +1,19 @@
 // What the bindings hand the page, checked in node against the core's own
-// results: the readout, the catalogue, the surface's pixels, the digest and the language.
+// results: the readout, the catalogue, the surface's pixels, the digest and the
+// language, through the tests' module; and that the shipped module has none
+// of what only the tests ask for.
+// Usage: node bindings_test.mjs TEST_CORE_JS SHIPPED_CORE_JS
 import assert from 'node:assert/strict';
 import { createRequire } from 'node:module';
 import path from 'node:path';
 
-const MirelkaCore = createRequire(import.meta.url)(path.resolve(process.argv[2]));
-const core = await MirelkaCore();
+const [testCore, shippedCore] = process.argv.slice(2).map((file) => createRequire(import.meta.url)(path.resolve(file)));
+const core = await testCore();
+const shipped = await shippedCore();
+
+for (const name of ['ReadPointer', 'Curve', 'FormatReadout', 'RasterSurface', 'HeapInUse', 'curveCount'])
+  assert.equal(shipped[name], undefined, `the shipped core exports ${name}`);
+assert.equal(typeof shipped.Page, 'function');
 
 const circle = core.ReadPointer(0, 0.6, -0.8);
 assert.deepEqual(circle.texts, ['0.60', '0.80', '1.00', '0.30', '-1.00', '1.30']);
