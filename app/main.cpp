@@ -14,6 +14,7 @@
 #include "explorer/qt/form.h"
 #include "explorer/qt/graph_box.h"
 #include "explorer/qt/main_window.h"
+#include "explorer/qt/show_graph_prompt.h"
 #include "explorer/qt/translations.h"
 #include "explorer/show_graph_command.h"
 
@@ -127,8 +128,9 @@ int main(int argc, char* argv[]) {
   PasswordSetting password(PasswordSearchOrder(configDir, data), std::cerr);
   MainWindow window(QString::fromStdString((data / "ding.wav").string()));
   ExplorerController controller(window, window.graphBox(), window);
-  ShowGraphCommand showGraph(window, controller, password);
-  const EventWiring wiring(window, controller, showGraph);
+  ShowGraphCommand showGraph(window, controller);
+  ShowGraphPrompt prompt(window, showGraph, password);
+  const EventWiring wiring(window, controller, prompt);
   controller.Load();
   window.show();
   return QApplication::exec();

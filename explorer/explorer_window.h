@@ -31,8 +31,6 @@ class ExplorerWindow {
   virtual void SetValueColor(int index, Rgb colour) = 0;
   // Starts the chime and returns at once.
   virtual void PlayChime() = 0;
-  // A modal prompt with a masked one-line entry; the empty text when cancelled.
-  virtual std::string AskText(Text title, Text message) = 0;
   virtual void Beep() = 0;
   // A modal notice with a title, a message and a button to close it; `detail`,
   // as it is, stands for the message's %1.

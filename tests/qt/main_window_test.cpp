@@ -650,6 +650,20 @@ TEST_F(MainWindowTest, LongAndOddEntriesReachTheCheckWholeAndTraceNothing) {
   EXPECT_EQ(password.last, std::string(10000, '6'));
 }
 
+// The prompt hands the check the entry as typed, blanks and full-width digits
+// too, and only the whole password traces.
+TEST_F(MainWindowTest, EntriesReachTheCheckAsTypedAndOnlyTheWholePasswordTraces) {
+  for (const QString& entry : {QString(), QStringLiteral(" 6.28"), QStringLiteral("6.28 "), QStringLiteral("６.２８"),
+                               QStringLiteral("6.29")}) {
+    ShowGraph(entry);
+    EXPECT_EQ(password.last, entry.toStdString());
+    EXPECT_EQ(CountOf(qRgb(0, 0, 250)), 0) << entry.toStdString();
+  }
+  ShowGraph(QStringLiteral("6.28"));
+  EXPECT_EQ(password.last, "6.28");
+  EXPECT_GT(CountOf(qRgb(0, 0, 250)), 500);
+}
+
 // Under a dark desktop theme the window keeps the light colours its layout
 // was drawn for: the hint stays dark blue on pale grey, the separator black.
 TEST(DarkDesktop, LeavesTheWindowsColoursAsDesigned) {

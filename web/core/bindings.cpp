@@ -8,7 +8,6 @@
 
 #include "explorer/form.h"
 #include "explorer/language.h"
-#include "explorer/password_digest.h"
 #include "web/core/page.h"
 
 namespace mirelka {
@@ -29,21 +28,10 @@ std::string PageLanguage(const std::string& asked, val browserLanguages) {
   return *language == Language::English ? "en" : "ja";
 }
 
-// The digest of a settings file's text, or why there is none, in the desktop's words.
-val PasswordDigestForPage(const std::string& contents) {
-  std::string why;
-  const std::optional<std::string> digest = ParsePasswordSettings(contents, why);
-  val out = val::object();
-  out.set("digest", digest ? val(*digest) : val::null());
-  out.set("fault", digest ? std::string() : why);
-  return out;
-}
-
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(mirelka) {
   emscripten::value_object<Rgb>("Rgb").field("red", &Rgb::red).field("green", &Rgb::green).field("blue", &Rgb::blue);
-  emscripten::function("PasswordDigest", &PasswordDigestForPage);
   // How much the page shrinks the window to fit a viewport of this size.
   emscripten::function("FitScale", +[](int width, int height) { return FitScale(width, height, 0, 0); });
   emscripten::function("PageLanguage", &PageLanguage);
@@ -69,7 +57,7 @@ EMSCRIPTEN_BINDINGS(mirelka) {
       .function("FocusChanged", &Page::FocusChanged)
       .function("FuncOptionClick", &Page::FuncOptionClick)
       .function("ShowGraphClicked", &Page::ShowGraphClicked)
-      .function("PasswordDigest", &Page::PasswordDigest)
+      .function("PasswordFetched", &Page::PasswordFetched)
       .function("PasswordChecked", &Page::PasswordChecked)
       .function("ExitClicked", &Page::ExitClicked)
       .function("HelpRequested", &Page::HelpRequested)

@@ -57,6 +57,30 @@ assert.equal(core.PasswordDigest('nothing here').digest, null);
 assert.equal(core.PasswordDigest('nothing here').fault, 'has no showGraphPassword line');
 assert.match(core.PasswordDigest('showGraphPassword = $argon2id$v=19$m=999999999,t=9,p=1$c2FsdA$aGFzaA').fault,
   /more than a check may cost/);
+// The show-graph click reads the settings file once: the digest it hands the
+// page's worker, and the notice where there is none or the worker cannot decode it.
+const notices = [];
+const answers = { ToneAvailable: () => false, ChimeLength: () => 0, ShowNotice: (title, message) => notices.push(message) };
+const front = new Proxy({}, { get: (_, name) => answers[name] ?? (() => {}) });
+const page = new shipped.Page(front, {}, 1);
+page.ShowGraphAt(430);
+page.Load();
+assert.equal(page.PasswordFetched(`showGraphPassword = ${good}\n`, ''), good);
+assert.equal(page.ShowGraphClicked(true), true);
+assert.deepEqual(notices, []);
+for (const [contents, fault, decodes, why] of [
+  [`showGraphPassword = ${good}\n`, '', false, 'show-graph-password: showGraphPassword is not an Argon2id digest'],
+  ['nothing here', '', true, 'show-graph-password: has no showGraphPassword line'],
+  ['', 'cannot be fetched: HTTP 404', true, 'show-graph-password: cannot be fetched: HTTP 404'],
+]) {
+  const digest = page.PasswordFetched(contents, fault);
+  assert.equal(page.ShowGraphClicked(digest === '' || decodes), false, why);
+  assert.ok(notices.pop().includes(`\n\n${why}\n\n`), why);
+}
+assert.equal(page.PasswordFetched(`showGraphPassword = ${good}\n`, ''), good, 'a mended setting counts at once');
+assert.equal(page.ShowGraphClicked(true), true);
+page.delete();
+
 assert.equal(core.PageLanguage('', ['en-GB', 'ja']), 'en');
 assert.equal(core.PageLanguage('', ['en-US']), 'en');
 assert.equal(core.PageLanguage('', ['de-DE', 'ja-JP', 'en']), 'ja');

@@ -40,11 +40,12 @@ Page::Page(val front, val catalogue, double ratio)
       window_(front, std::move(catalogue), MIRELKA_VERSION),
       surface_(graphPixels, ratio, [this](PointerShape shape) { front_.call<void>("SetPencil", shape == PointerShape::Pencil); }),
       controller_(window_, surface_, window_),
-      showGraph_(window_, controller_, password_) {}
+      showGraph_(window_, controller_) {}
 
-bool Page::ShowGraphClicked(const std::string& contents, const std::string& fetchFault, bool decodes) {
-  password_.Fetched(contents, fetchFault, decodes);
-  return showGraph_.Begin();
+// As on the desktop, a digest libsodium cannot decode is a broken setting, not a wrong password.
+bool Page::ShowGraphClicked(bool decodes) {
+  if (!decodes) password_.Undecodable();
+  return showGraph_.Begin(password_.Fault());
 }
 
 val Page::Texts() {

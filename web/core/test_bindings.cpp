@@ -1,16 +1,19 @@
 // What only the tests ask of the core, beside all the page asks: the curve
-// mathematics, the readout's format, a bare surface and the allocator's count,
+// mathematics, the readout's format, the settings file's digest, a bare
+// surface and the allocator's count,
 // in a module of their own that the site never ships.
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 #include <malloc.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "curves/curve_catalogue.h"
 #include "curves/curve_tracing.h"
 #include "curves/pointer_readout.h"
+#include "explorer/password_digest.h"
 #include "graph/graph_view.h"
 #include "graph/raster_surface.h"
 #include "web/core/canvas_views.h"
@@ -91,6 +94,16 @@ class PageRaster {
   RasterSurface surface_;
 };
 
+// The digest of a settings file's text, or why there is none, in the desktop's words.
+val PasswordDigestForPage(const std::string& contents) {
+  std::string why;
+  const std::optional<std::string> digest = ParsePasswordSettings(contents, why);
+  val out = val::object();
+  out.set("digest", digest ? val(*digest) : val::null());
+  out.set("fault", digest ? std::string() : why);
+  return out;
+}
+
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(mirelka_tests) {
@@ -98,6 +111,7 @@ EMSCRIPTEN_BINDINGS(mirelka_tests) {
   emscripten::function("ReadPointer", &ReadPointerForPage);
   emscripten::function("Curve", &CurveForPage);
   emscripten::function("FormatReadout", &FormatReadout);
+  emscripten::function("PasswordDigest", &PasswordDigestForPage);
   // The bytes the core's allocator has handed out and not had back.
   emscripten::function("HeapInUse", +[] { return static_cast<double>(mallinfo().uordblks); });
   emscripten::class_<PageRaster>("RasterSurface")
