@@ -65,6 +65,9 @@ const front = new Proxy({}, { get: (_, name) => answers[name] ?? (() => {}) });
 const page = new shipped.Page(front, {}, 1);
 page.ShowGraphAt(430);
 page.Load();
+// The frames whose descriptions the page's speech sets are the form's captioned ones.
+const form = page.Form(1);
+assert.deepEqual(form.readoutFrames, form.controls.filter((c) => c.kind === 'Frame' && c.text !== '').map((c) => c.slot));
 assert.equal(page.PasswordFetched(`showGraphPassword = ${good}\n`, ''), good);
 assert.equal(page.ShowGraphClicked(true), true);
 assert.deepEqual(notices, []);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <initializer_list>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <utility>
@@ -24,6 +25,7 @@ val TextsOf(PageWindow& window, std::initializer_list<std::pair<const char*, Tex
 }
 
 const char* const parentNames[] = {"Window", "Frame1", "Frame2", "Frame3_0", "Frame3_1", "Frame4"};
+static_assert(std::size(parentNames) == parentCount);
 const char* const kindNames[] = {"Graph", "Frame", "Option", "Label", "Line", "Button"};
 const char* const styleNames[] = {"Plain", "Number", "Hint", "Bracket", "Readout", "PiSign", "Value", "PlusMinus", "Side", "Equals"};
 
@@ -94,8 +96,11 @@ val Page::Form(double scale) {
     }
     controls.call<void>("push", out);
   }
+  val frames = val::array();
+  for (const Parent frame : readoutFrames) frames.call<void>("push", std::string(parentNames[static_cast<int>(frame)]));
   val form = val::object();
   form.set("controls", controls);
+  form.set("readoutFrames", frames);
   form.set("scale", scale);
   form.set("width", mirelka::Pixels(windowWidthTwips, scale));
   form.set("height", mirelka::Pixels(windowHeightTwips, scale));
