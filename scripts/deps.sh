@@ -29,10 +29,10 @@ test_packages=(
   build-essential debhelper lintian mandoc
 )
 # The browser version: the core in WebAssembly, node for its tests and the
-# site's build, Chromium for the browser tests, and the font's and icons' tools.
+# site's build, Chromium for the browser tests, and the font's, icons' and pencil's tools.
 web_packages=(
   emscripten nodejs chromium
-  python3-fonttools python3-brotli librsvg2-bin
+  python3-fonttools python3-brotli librsvg2-bin imagemagick
 )
 # A second sound server, for the chime's figures only.
 pipewire_packages=(pipewire pipewire-pulse wireplumber)

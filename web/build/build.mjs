@@ -9,7 +9,7 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import * as esbuild from 'esbuild';
-import { XpmToPng } from './xpm_png.mjs';
+import { PixmapPng } from './pixmap_png.mjs';
 
 const web = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..');
 const root = path.resolve(web, '..');
@@ -50,8 +50,7 @@ copy(svg, 'icons/org.mirelka.Mirelka.svg');
 for (const [size, name] of [[192, 'icon-192.png'], [512, 'icon-512.png'], [180, 'apple-touch-icon.png']])
   execFileSync('rsvg-convert', ['-w', String(size), '-h', String(size), '-o', path.join(outDir, 'icons', name), svg]);
 
-const pencil = XpmToPng(fs.readFileSync(path.join(root, 'resources', 'pencil.xpm'), 'latin1'));
-fs.writeFileSync(path.join(outDir, 'pencil.png'), pencil.png);
+const pencil = PixmapPng(path.join(root, 'resources', 'pencil.xpm'), path.join(outDir, 'pencil.png'));
 const css = fs.readFileSync(path.join(outDir, 'style.css'), 'utf8');
 if (!css.includes(`url("pencil.png") ${pencil.hotX} ${pencil.hotY}`)) throw new Error('style.css: the pencil\'s hot spot is not the pixmap\'s');
 
