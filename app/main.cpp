@@ -10,6 +10,7 @@
 
 #include "app/password_dialogue.h"
 #include "explorer/explorer_controller.h"
+#include "explorer/language_table.h"
 #include "explorer/password_setting.h"
 #include "explorer/qt/event_wiring.h"
 #include "explorer/qt/form.h"
@@ -43,7 +44,8 @@ struct Options {
           .arg(QString::fromStdString((configDir / mirelka::passwordFileName).string()))};
   QCommandLineOption language{
       QStringLiteral("language"),
-      QStringLiteral("Show the window in LANGUAGE: ja (Japanese) or en (English); by default the desktop's."),
+      QStringLiteral("Show the window in LANGUAGE: %1; by default the desktop's.")
+          .arg(QString::fromStdString(mirelka::LanguageChoice(mirelka::BuiltLanguages()))),
       QStringLiteral("LANGUAGE")};
 };
 
@@ -66,7 +68,7 @@ void Describe(QCommandLineParser& parser, const Options& options) {
 // whether it holds what only the window system's Qt can tell (its own options).
 struct Asked {
   std::optional<int> status;
-  std::optional<mirelka::Language> language = std::nullopt;
+  std::optional<std::string> language = std::nullopt;
   bool forQt = false;
   QStringList unknown = {};
 };
@@ -84,8 +86,10 @@ Asked Read(const QCommandLineParser& parser, const Options& options) {
   Asked asked;
   if (parser.isSet(options.language)) {
     const QString name = parser.value(options.language);
-    asked.language = mirelka::LanguageNamed(name.toStdString());
-    if (!asked.language) return {Refuse(QStringLiteral("unknown language '%1'; choose ja or en").arg(name))};
+    asked.language = mirelka::LanguageNamed(name.toStdString(), mirelka::BuiltLanguages());
+    if (!asked.language)
+      return {Refuse(QStringLiteral("unknown language '%1'; choose %2")
+                         .arg(name, QString::fromStdString(mirelka::LanguageChoice(mirelka::BuiltLanguages()))))};
   }
   const QStringList files = parser.positionalArguments();
   if (!parser.isSet(options.setPassword)) {
@@ -172,7 +176,7 @@ int main(int argc, char* argv[]) {
     if (asked.status) return *asked.status;
   }
   QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-  const Translations translations(asked.language.value_or(SystemLanguage()));
+  const Translations translations(asked.language.value_or(SystemLanguage(BuiltLanguages())));
   QGuiApplication::setDesktopFileName(QStringLiteral("org.mirelka.Mirelka"));
   Form::InstallFontSubstitutes();
 
