@@ -152,7 +152,6 @@ Asked ReadWhatQtLeft() {
   if (!parser.parse(arguments)) return {Refuse(parser.errorText())};
   // Qt's way of --help-all, with the options of the Qt that runs; it ends the program.
   if (parser.isSet(QStringLiteral("help-all"))) parser.process(arguments);
-  if (parser.isSet(options.setPassword)) return {Refuse(QStringLiteral("--set-password takes none of Qt's options"))};
   return Read(parser, options);
 }
 
