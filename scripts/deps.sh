@@ -13,7 +13,7 @@ set -euo pipefail
 packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-qpa-plugins qt6-translations-l10n qt6-svg-dev qt6-l10n-tools qt6-tools-dev
-  libsodium-dev libbsd-dev libcanberra-dev libcanberra-pulse
+  libsodium-dev libbsd-dev libcanberra-dev libcanberra-pulse libsndfile1-dev
   fonts-ipafont-gothic
 )
 # Testing, measuring and packaging it.
@@ -29,10 +29,10 @@ test_packages=(
   build-essential debhelper lintian mandoc
 )
 # The browser version: the core in WebAssembly, node for its tests and the
-# site's build, Chromium for the browser tests, and the font's and icons' tools.
+# site's build, Chromium for the browser tests, and the font's, icons' and pencil's tools.
 web_packages=(
   emscripten nodejs chromium
-  python3-fonttools python3-brotli librsvg2-bin
+  python3-fonttools python3-brotli librsvg2-bin imagemagick
 )
 # A second sound server, for the chime's figures only.
 pipewire_packages=(pipewire pipewire-pulse wireplumber)
@@ -62,4 +62,5 @@ else
 fi
 export DEBIAN_FRONTEND=noninteractive
 "${sudo[@]}" apt-get update -qq
-"${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+# Other installs on a shared machine are waited for, not failed on.
+"${sudo[@]}" apt-get -o DPkg::Lock::Timeout=900 install -y -qq --no-install-recommends "${missing[@]}"

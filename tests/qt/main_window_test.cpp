@@ -26,6 +26,7 @@
 
 #include "explorer/qt/graph_box.h"
 #include "explorer/qt/translations.h"
+#include "explorer/language_table.h"
 #include "window_driver.h"
 #include "explorer/widest_readouts.h"
 
@@ -95,7 +96,7 @@ class MainWindowTest : public ::testing::Test {
   void ExpectWidestTextsWhole();
 
   QTimer watchdog;
-  Translations japanese{Language::Japanese};  // the desktop's default, Qt's own buttons too
+  Translations japanese{"ja"};  // the desktop's default, Qt's own buttons too
   fakes::WindowDriver driver;
   MainWindow& window = driver.window();
   fakes::FixedPassword& password = driver.password;
@@ -756,7 +757,7 @@ TEST_F(MainWindowTest, OffersTheIconAtEverySizeTheDesktopAsksFor) {
 // Under an English desktop: the window's texts, what a screen reader hears and
 // Qt's own buttons are English; the equations and numbers stay as they are.
 TEST(EnglishDesktop, ShowsAndSpeaksEnglish) {
-  const Translations english(Language::English);
+  const Translations english("en");
   fakes::WindowDriver driver;
   MainWindow& window = driver.window();
   window.show();
@@ -874,7 +875,7 @@ int ExpectEveryTextWhole(MainWindow& window) {
   return checked;
 }
 
-class EveryText : public ::testing::TestWithParam<Language> {};
+class EveryText : public ::testing::TestWithParam<std::string> {};
 
 // The layout is fixed: in either language each caption, button and label has
 // room for all of its text, at the layout's size and shrunk for a small screen.
@@ -890,8 +891,9 @@ TEST_P(EveryText, LiesWholeInsideItsControl) {
   EXPECT_GT(ExpectEveryTextWhole(window), 40);
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, EveryText, ::testing::Values(Language::Japanese, Language::English),
-                         [](const auto& test) { return test.param == Language::English ? "English" : "Japanese"; });
+// Every language of the program, a new translation's too.
+INSTANTIATE_TEST_SUITE_P(Languages, EveryText, ::testing::ValuesIn(BuiltLanguages().begin(), BuiltLanguages().end()),
+                         [](const auto& test) { return test.param; });
 
 }  // namespace
 }  // namespace mirelka

@@ -8,6 +8,7 @@
 
 #include "explorer/form.h"
 #include "explorer/language.h"
+#include "explorer/language_table.h"
 #include "web/core/page.h"
 
 namespace mirelka {
@@ -18,14 +19,11 @@ using emscripten::val;
 // The page's language: the one `?lang=` names, if it names one, else the
 // desktop's choice from the browser's languages (most wanted first).
 std::string PageLanguage(const std::string& asked, val browserLanguages) {
-  std::optional<Language> language = LanguageNamed(asked);
-  if (!language) {
-    std::vector<std::string> names;
-    const auto count = browserLanguages["length"].as<unsigned>();
-    for (unsigned i = 0; i < count; ++i) names.push_back(browserLanguages[i].as<std::string>());
-    language = PreferredLanguage(names);
-  }
-  return *language == Language::English ? "en" : "ja";
+  if (std::optional<std::string> language = LanguageNamed(asked, BuiltLanguages())) return *language;
+  std::vector<std::string> names;
+  const auto count = browserLanguages["length"].as<unsigned>();
+  for (unsigned i = 0; i < count; ++i) names.push_back(browserLanguages[i].as<std::string>());
+  return PreferredLanguage(names, BuiltLanguages());
 }
 
 }  // namespace
@@ -35,6 +33,7 @@ EMSCRIPTEN_BINDINGS(mirelka) {
   // How much the page shrinks the window to fit a viewport of this size.
   emscripten::function("FitScale", +[](int width, int height) { return FitScale(width, height, 0, 0); });
   emscripten::function("PageLanguage", &PageLanguage);
+  emscripten::constant("originalLanguage", std::string(originalLanguage));
   emscripten::enum_<GraphKey>("GraphKey")
       .value("Left", GraphKey::Left)
       .value("Right", GraphKey::Right)

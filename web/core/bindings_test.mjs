@@ -92,4 +92,6 @@ assert.equal(core.PageLanguage('', []), 'ja');
 assert.equal(core.PageLanguage('ja', ['en-US']), 'ja');
 assert.equal(core.PageLanguage('en', ['ja']), 'en');
 assert.equal(core.PageLanguage('xx', ['en']), 'en');
+assert.equal(core.PageLanguage('', ['pt-BR', 'en']), 'en');
+assert.equal(core.originalLanguage, 'ja');
 console.log('bindings: all checks passed');
