@@ -125,8 +125,8 @@ EMSCRIPTEN_BINDINGS(mirelka) {
   emscripten::function("Curve", &CurveForPage);
   emscripten::function("FormatReadout", &FormatReadout);
   emscripten::function("PasswordDigest", &PasswordDigestForPage);
-  // How much the page shrinks the window to fit a viewport of this size.
-  emscripten::function("FitScale", +[](int width, int height) { return FitScale(width, height, 0, 0); });
+  // How large the page shows the window in a viewport of this size.
+  emscripten::function("ViewportScale", &ViewportScale);
   emscripten::function("PageLanguage", &PageLanguage);
   emscripten::class_<PageRaster>("RasterSurface")
       .constructor<int, int, double>()
@@ -148,6 +148,10 @@ EMSCRIPTEN_BINDINGS(mirelka) {
       .value("Home", GraphKey::Home)
       .value("Press", GraphKey::Press)
       .value("Tone", GraphKey::Tone);
+  emscripten::enum_<PointerKind>("PointerKind")
+      .value("Mouse", PointerKind::Mouse)
+      .value("Pen", PointerKind::Pen)
+      .value("Touch", PointerKind::Touch);
   emscripten::enum_<GraphFocus>("GraphFocus")
       .value("ByKeyboard", GraphFocus::ByKeyboard)
       .value("ByMouse", GraphFocus::ByMouse)
@@ -158,6 +162,10 @@ EMSCRIPTEN_BINDINGS(mirelka) {
       .function("Load", &Page::Load)
       .function("PointerMove", &Page::PointerMove)
       .function("PointerPress", &Page::PointerPress)
+      .function("PointerRelease", &Page::PointerRelease)
+      .function("PointerCancel", &Page::PointerCancel)
+      .function("GraphButtonClick", &Page::GraphButtonClick)
+      .function("GraphButtons", &Page::GraphButtons)
       .function("KeyPress", &Page::KeyPress)
       .function("FocusChanged", &Page::FocusChanged)
       .function("FuncOptionClick", &Page::FuncOptionClick)

@@ -1,6 +1,9 @@
 // Form1 on the page, from the core's description of the window's controls:
 // every control at the desktop's place and size, in its font and colours.
 const captionedFrames = new Set(['Frame2', 'Frame3_0', 'Frame3_1', 'Frame4']);
+// Twips above and below an option's box that still take its touch: half the
+// room between the layout's rows, 360 twips apart with boxes 255 high.
+const optionReach = (360 - 255) / 2;
 
 function Place(element, control) {
   Object.assign(element.style, {
@@ -52,6 +55,10 @@ export class Layout {
         return;
       }
       Place(element, control);
+      if (control.kind === 'Option') {
+        const reach = `${optionReach * form.scale / 15}px`;
+        Object.assign(element.style, { paddingBlock: reach, marginTop: `-${reach}` });
+      }
       if (control.kind === 'Label') {
         element.style.lineHeight = `${control.height}px`;
         element.style.letterSpacing = '';
