@@ -1,9 +1,9 @@
 // Form1 on the page, from the core's description of the window's controls:
 // every control at the desktop's place and size, in its font and colours.
 const captionedFrames = new Set(['Frame2', 'Frame3_0', 'Frame3_1', 'Frame4']);
-// Twips above and below an option's box that still take its touch: half the
-// room between the layout's rows, 360 twips apart with boxes 255 high.
-const optionReach = (360 - 255) / 2;
+// An option takes a touch over its row, half the room above and below its box
+// up to the next (its rows are 360 twips apart), never over it for rounding.
+const optionPitch = 360;
 
 function Place(element, control) {
   Object.assign(element.style, {
@@ -56,7 +56,7 @@ export class Layout {
       }
       Place(element, control);
       if (control.kind === 'Option') {
-        const reach = `${optionReach * form.scale / 15}px`;
+        const reach = `${Math.max(0, Math.floor(optionPitch * form.scale / 15) - control.height) / 2}px`;
         Object.assign(element.style, { paddingBlock: reach, marginTop: `-${reach}` });
       }
       if (control.kind === 'Label') {

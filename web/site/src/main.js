@@ -192,7 +192,11 @@ async function Start() {
       if (document.activeElement !== canvas) canvas.focus({ preventScroll: true });
       if (event.pointerType === 'touch') ShowButtons(true);
     }
-    canvas.setPointerCapture?.(event.pointerId);
+    try {
+      canvas.setPointerCapture(event.pointerId);
+    } catch {
+      // A pointer the browser does not know, as from a script: nothing to keep.
+    }
     Run(() => page.PointerPress(...Logical(event), pressBits[event.button] ?? 0, Modifiers(event), KindOf(event),
       event.pointerId));
   });
