@@ -11,7 +11,7 @@ constexpr GraphButton buttons[] = {
     {"ProbeHome", MIRELKA_TEXT("GraphButtons", "原点"), MIRELKA_TEXT("GraphButtons", "プローブを原点へ"), GraphKey::Home},
     {"ProbeMark", MIRELKA_TEXT("GraphButtons", "印"), MIRELKA_TEXT("GraphButtons", "プローブの点に印を付ける"), GraphKey::Press},
     {"ToneButton", MIRELKA_TEXT("GraphButtons", "♪"), MIRELKA_TEXT("GraphButtons", "近さの音のオン・オフ"), GraphKey::Tone},
-    {"HelpButton", MIRELKA_TEXT("GraphButtons", "？"), MIRELKA_TEXT("GraphButtons", "ヘルプ"), std::nullopt},
+    {"HelpButton", MIRELKA_TEXT("GraphButtons", "ヘルプ"), MIRELKA_TEXT("GraphButtons", "ヘルプ"), std::nullopt},
 };
 
 }  // namespace

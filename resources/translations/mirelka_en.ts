@@ -187,10 +187,6 @@ An administrator can set the password with this command:
         <translation>Closeness tone on or off</translation>
     </message>
     <message>
-        <source>？</source>
-        <translation>?</translation>
-    </message>
-    <message>
         <source>ヘルプ</source>
         <translation>Help</translation>
     </message>

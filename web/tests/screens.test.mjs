@@ -3,6 +3,7 @@
 // enlarges its text, a phone's 320 pixels cut nothing off, high contrast keeps
 // the "equal" cue, and exit keeps the tab.
 import { test, expect } from '@playwright/test';
+import AxeBuilder from '@axe-core/playwright';
 import { readouts } from './expected.mjs';
 import { OpenPage } from './page.mjs';
 
@@ -30,6 +31,13 @@ for (const viewport of [{ width: 1024, height: 768 }, { width: 810, height: 1080
         return [r.top + 1, r.bottom - 1].map((y) => document.elementFromPoint(r.left + r.width / 2, y)?.closest(".option") === option || `${option.dataset.name} ${y} ${document.elementFromPoint(r.left + r.width / 2, y)?.outerHTML.slice(0, 60)}`);
       }));
       expect(hits.flat().filter((hit) => hit !== true)).toEqual([]);
+    });
+
+    test('axe-core finds nothing wrong with the window and its buttons for the graph\'s keys', async ({ page }) => {
+      await OpenPage(page);
+      await expect(page.locator('#graph-buttons')).toBeVisible();
+      const results = await new AxeBuilder({ page }).analyze();
+      expect(results.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target).join(' ')}`)).toEqual([]);
     });
   });
 }

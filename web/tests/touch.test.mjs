@@ -236,13 +236,14 @@ test.describe('on a tablet', () => {
     const { across, Under } = await Graph(page);
     const fingers = await Fingers(page);
     const circle = await CirclePixel(page, across);
-    const group = page.getByRole('group', { name: 'グラフの操作' });
+    const group = page.getByRole('region', { name: 'グラフの操作' });
     await expect(group).toBeVisible();
     const start = [circle[0] - 3, circle[1] + 2];
     await fingers.Tap(Under(start));
     for (let i = 0; i < 3; ++i) await group.getByRole('button', { name: 'プローブを右へ 1 ピクセル' }).tap();
     for (let i = 0; i < 2; ++i) await group.getByRole('button', { name: 'プローブを上へ 1 ピクセル' }).tap();
-    expect(await ProbeAt(page)).toEqual(circle);
+    // The first button waits for the sound the finger's lift started.
+    await expect.poll(() => ProbeAt(page)).toEqual(circle);
     await expect(page.locator('#exValue_0')).toHaveCSS('color', 'rgb(255, 255, 0)');
     await expect(page.locator('#speech')).toHaveText(/曲線上/);
     await group.getByRole('button', { name: 'プローブの点に印を付ける' }).tap();

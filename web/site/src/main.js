@@ -38,11 +38,10 @@ function GraphKeyOf(core, event) {
   }
 }
 
-// The buttons for the graph's keys, named for screen readers, in a group of their own below the window.
+// The buttons for the graph's keys, named for screen readers, in a region of their own below the window.
 function GraphButtons(document, entries, name) {
-  const group = document.createElement('div');
+  const group = document.createElement('section');
   group.id = 'graph-buttons';
-  group.setAttribute('role', 'group');
   group.setAttribute('aria-label', name);
   for (const { name: id, caption, spoken } of entries) {
     const button = document.createElement('button');
