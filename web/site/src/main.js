@@ -189,7 +189,6 @@ async function Start() {
       // and the focus comes then, hiding the probe the finger just placed.
       event.preventDefault();
       if (document.activeElement !== canvas) canvas.focus({ preventScroll: true });
-      if (event.pointerType === 'touch') ShowButtons(true);
     }
     try {
       canvas.setPointerCapture(event.pointerId);
@@ -199,8 +198,12 @@ async function Start() {
     Run(() => page.PointerPress(...Logical(event), pressBits[event.button] ?? 0, Modifiers(event), KindOf(event),
       event.pointerId));
   });
-  canvas.addEventListener('pointerup', (event) => Run(() => page.PointerRelease(...Logical(event),
-    pressBits[event.button] ?? 0, Modifiers(event), KindOf(event), event.pointerId)));
+  canvas.addEventListener('pointerup', (event) => {
+    Run(() => page.PointerRelease(...Logical(event), pressBits[event.button] ?? 0, Modifiers(event), KindOf(event),
+      event.pointerId));
+    // A touch screen that does not say so gets its buttons at the first lift, not under the finger.
+    if (event.pointerType === 'touch') ShowButtons(true);
+  });
   canvas.addEventListener('pointercancel', (event) => Run(() => page.PointerCancel(KindOf(event), event.pointerId)));
   // A long press's menu belongs to the mouse's right button only.
   canvas.addEventListener('contextmenu', (event) => {
