@@ -8,6 +8,7 @@
 #include "curves/translatable.h"
 #include "explorer/closeness.h"
 #include "explorer/form.h"
+#include "explorer/graph_buttons.h"
 #include "explorer/help_text.h"
 #include "graph/graph_view.h"
 
@@ -61,16 +62,25 @@ void ExplorerController::FuncOptionClick(std::int16_t index) {
 }
 
 void ExplorerController::PointerMove(const PointerEvent& event) {
+  if (event.kind == PointerKind::Pen && event.button == 0 && finger_ != event.id) penHovers_ = true;
+  if (AsFinger(event)) {
+    if (finger_ == event.id) FingerAt(event);
+    return;
+  }
   if (!event.probe) {
     ShowProbe(false);
     if (std::exchange(spoken_, false)) aids_.Hush();
   }
+  Read(event, !event.probe);
+}
+
+void ExplorerController::Read(const PointerEvent& event, bool paced) {
   const PointerReadout readout = ReadPointer(curveIndex_, event.x, event.y);
   for (int i = 0; i < positionCount; ++i) window_.SetLabelText(Position1(i), readout.positionTexts[i]);
   EvaluateAtPointer(readout);
   shown_ = readout;
   Describe();
-  if (toneOn_ && onCurve_ == 0) Tick(ClosenessStep(curveIndex_, readout.L, readout.R), event.probe);
+  if (toneOn_ && onCurve_ == 0) Tick(ClosenessStep(curveIndex_, readout.L, readout.R), !paced);
 }
 
 // Pointer moves come far faster than ticks can be told apart; each probe step
@@ -128,9 +138,48 @@ void ExplorerController::Describe() {
   aids_.DescribeReadouts(Speech());
 }
 
+void ExplorerController::PointerPress(const PointerEvent& event) {
+  if (!AsFinger(event)) return Mark(event);
+  if (finger_) return;  // a second finger leaves the first its probe
+  if (std::exchange(spoken_, false)) aids_.Hush();
+  if (FingerAt(event)) finger_ = event.id;
+}
+
+// The mark is made as the finger lifts, so a finger that slid off the curve
+// or off the graph takes it back.
+void ExplorerController::PointerRelease(const PointerEvent& event) {
+  if (finger_ != event.id) return;
+  finger_.reset();
+  if (fingerInside_) Mark(ProbeEvent(button::left));
+}
+
+void ExplorerController::PointerCancel(const PointerEvent& event) {
+  if (finger_ == event.id) finger_.reset();
+}
+
+bool ExplorerController::AsFinger(const PointerEvent& event) const {
+  return event.kind == PointerKind::Touch || (event.kind == PointerKind::Pen && !penHovers_);
+}
+
+// A finger hides what it touches, so the probe stands fingerLift pixels above
+// it; within twice that of the top edge it stands halfway up, so that the top
+// rows are still reached. It reads as the mouse does there, ticking at its
+// pace; a finger whose probe would leave the drawing area moves it no more.
+bool ExplorerController::FingerAt(const PointerEvent& event) {
+  const double row = event.row < 2 * fingerLift ? event.row / 2 : event.row - fingerLift;
+  fingerInside_ = event.column >= 0 && event.column < graphPixels_ && row >= 0 && row < graphPixels_;
+  if (!fingerInside_) return false;  // NaN too
+  probeX_ = static_cast<int>(event.column);
+  probeY_ = static_cast<int>(row);
+  probeShown_ = true;
+  aids_.ShowProbe(true, probeX_, probeY_);
+  Read(ProbeEvent(0), true);
+  return true;
+}
+
 // A red disc says "on the curve", so a press marks only where its own position
 // is on it: a key press at the probe is not judged by where the mouse last was.
-void ExplorerController::PointerPress(const PointerEvent& event) {
+void ExplorerController::Mark(const PointerEvent& event) {
   if (ReadPointer(curveIndex_, event.x, event.y).onCurve == 0) return;
   surface_.SetFillColor(markColor_);
   surface_.SetFillStyle(FillStyle::Solid);
@@ -214,6 +263,13 @@ void ExplorerController::GraphResized(int across) {
 void ExplorerController::Command1Click() { window_.EndProgram(); }
 
 void ExplorerController::HelpRequested() { aids_.ShowHelp(helpTitle, helpMessage); }
+
+void ExplorerController::GraphButtonClick(int index) {
+  const auto buttons = GraphButtons();
+  if (index < 0 || index >= static_cast<int>(buttons.size())) return;
+  if (const auto key = buttons[index].key) return KeyPress(*key, false);
+  HelpRequested();
+}
 
 void ExplorerController::DrawFunctionGraph() {
   GraphView view(surface_, curveColor_);

@@ -33,13 +33,19 @@ class ExplorerController final : public PointerListener {
   void Load();
   void FuncOptionClick(std::int16_t index);
   void PointerMove(const PointerEvent& event) override;
+  // A mouse marks where it presses; a finger, and a pen that never hovers,
+  // move the probe above the fingertip and mark as they lift on the curve.
   void PointerPress(const PointerEvent& event) override;
+  void PointerRelease(const PointerEvent& event) override;
+  void PointerCancel(const PointerEvent& event) override;
   void KeyPress(GraphKey key, bool shift) override;
   void FocusChanged(GraphFocus focus) override;
   // The probe steps one shown pixel, so it keeps its place among the new ones.
   void GraphResized(int across) override;
   void Command1Click();
   void HelpRequested();
+  // One of the buttons that stand in for the graph's keys on a touch screen.
+  void GraphButtonClick(int index);
   // The sound stopped under the tone, as when a tablet hands its audio to a
   // call: the tone goes off, its sign with it, and a screen reader hears why.
   void ToneLost();
@@ -57,12 +63,19 @@ class ExplorerController final : public PointerListener {
 
   // Pointer moves tick at most this often; every probe step ticks.
   static constexpr auto tickSpacing = std::chrono::milliseconds(1000 / 12);
+  // How far above the fingertip the probe stands, in logical pixels: clear of
+  // a fingertip's width on a tablet.
+  static constexpr int fingerLift = 48;
 
  private:
   void InitColors();
   void InitCurveTables();
   void ShowEquationSides();
+  void Read(const PointerEvent& event, bool paced);
   void EvaluateAtPointer(const PointerReadout& readout);
+  void Mark(const PointerEvent& event);
+  bool AsFinger(const PointerEvent& event) const;
+  bool FingerAt(const PointerEvent& event);
   void ToggleTone();
   void Tick(int step, bool probe);
   std::string_view Sign() const;
@@ -97,6 +110,9 @@ class ExplorerController final : public PointerListener {
   int probeX_ = 0, probeY_ = 0;
   bool probeShown_ = false;
   bool spoken_ = false;  // a probe readout was said since the mouse last moved
+  std::optional<int> finger_;  // the one finger or pen that moves the probe, while it is down
+  bool fingerInside_ = false;  // whether its probe is on the drawing area
+  bool penHovers_ = false;     // a pen that reports hovering points as the mouse does
 };
 
 }  // namespace mirelka

@@ -1,5 +1,6 @@
 #include "explorer/form.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace mirelka {
@@ -120,6 +121,19 @@ double FitScale(int roomWidth, int roomHeight, int frameWidth, int frameHeight) 
   int across = graphPixels - 2;
   while (across > fewest && !fits(static_cast<double>(across) / graphPixels)) across -= 2;
   return static_cast<double>(across) / graphPixels;
+}
+
+double ViewportScale(int roomWidth, int roomHeight, double ratio, bool touchScreen) {
+  const auto largest = [](auto fits) {
+    constexpr int fewest = graphPixels / 4 / 2 * 2;
+    int across = 4 * graphPixels;
+    while (across > fewest && !fits(static_cast<double>(across) / graphPixels)) across -= 2;
+    return static_cast<double>(across) / graphPixels;
+  };
+  const double byWidth = largest([&](double scale) { return Pixels(windowWidthTwips, scale) <= roomWidth; });
+  const double byHeight = largest([&](double scale) { return Pixels(windowHeightTwips, scale) <= roomHeight; });
+  const double widest = touchScreen ? byWidth : std::min(1.0, byWidth);
+  return std::min(widest, std::max(byHeight, ratio > 1 ? 1.0 : 0.5));
 }
 
 }  // namespace mirelka

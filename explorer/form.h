@@ -74,7 +74,16 @@ int Pixels(int twips, double scale = 1);
 // largest scale that keeps the drawing area an even number of pixels across,
 // and never less than half, where text would be too small to read.
 double FitScale(int roomWidth, int roomHeight, int frameWidth, int frameHeight);
-// The drawing area's pixels across at a scale FitScale gives.
+// How large the browser's page shows the window in a room of the viewport, in
+// CSS pixels of `ratio` device pixels each. The width always fits, down to a
+// phone's 320 pixels; the height fits too, but where a CSS pixel has more
+// than one device pixel (the learner's zoom, or a dense screen) it no longer
+// shrinks the window below the layout's size, and the page scrolls instead, so
+// that zooming in enlarges the text. Only a touch screen grows it beyond the
+// layout's size, to fill the screen for a fingertip. The drawing area stays
+// an even number of pixels across.
+double ViewportScale(int roomWidth, int roomHeight, double ratio, bool touchScreen);
+// The drawing area's pixels across at a scale FitScale or ViewportScale gives.
 int GraphPixelsAt(double scale);
 
 }  // namespace mirelka

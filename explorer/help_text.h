@@ -17,6 +17,8 @@ inline constexpr Text helpMessage = MIRELKA_TEXT(
     "Home：原点へ\n"
     "Space、Return：クリックと同じく印を付ける\n"
     "T：近さの音のオン・オフ\n\n"
+    "指やペンで：グラフに触れると、指の少し上にプローブが出て、その点の値が表示されます。"
+    "曲線の上で指を離すと印が付きます。タッチ画面では、下のボタンがグラフの上のキーの代わりになります。\n\n"
     "F1：このヘルプ　Ctrl+Q：終了\n\n"
     "先生へ：グラフ表示のパスワードは、管理者が sudo mirelka --set-password で設定します。\n\n"
     "バージョン %1\n"

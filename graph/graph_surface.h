@@ -26,14 +26,21 @@ inline constexpr int control = 2;
 inline constexpr int alt = 4;
 }  // namespace modifier
 
+// What points: a finger hides what it touches, a pen may or may not report hovering.
+enum class PointerKind { Mouse, Pen, Touch };
+
 // A pointer event over the graph: the buttons held (or pressed), the modifier
-// keys, and the position in user units.
+// keys, and the position in user units and in logical pixels of the drawing area.
 struct PointerEvent {
   int button = 0;
   int shift = 0;
   float x = 0;
   float y = 0;
   bool probe = false;  // the keyboard's probe rather than the mouse
+  PointerKind kind = PointerKind::Mouse;
+  int id = 0;  // tells fingers apart
+  double column = 0;
+  double row = 0;
 };
 
 // The keys the graph answers: the probe's steps, a press at the probe, and
@@ -48,6 +55,10 @@ class PointerListener {
   virtual ~PointerListener() = default;
   virtual void PointerMove(const PointerEvent& event) = 0;
   virtual void PointerPress(const PointerEvent& event) = 0;
+  // A button let go, a finger or pen lifted.
+  virtual void PointerRelease(const PointerEvent& /*event*/) {}
+  // The platform took the pointer back (a gesture, a palm, a lost device).
+  virtual void PointerCancel(const PointerEvent& /*event*/) {}
   virtual void KeyPress(GraphKey /*key*/, bool /*shift*/) {}
   virtual void FocusChanged(GraphFocus /*focus*/) {}
   // The drawing area is now shown this many logical pixels across and down.

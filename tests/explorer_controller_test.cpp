@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <string_view>
+#include <vector>
 
 #include "explorer/form.h"
+#include "explorer/graph_buttons.h"
 #include "fakes/recording_aids.h"
 #include "fakes/recording_surface.h"
 #include "fakes/recording_window.h"
@@ -28,6 +32,18 @@ class ControllerTest : public ::testing::Test {
   void PressAt(float x, float y, int which = button::left) { controller.PointerPress({which, 0, x, y}); }
 
   void Key(GraphKey key, bool shift = false) { controller.KeyPress(key, shift); }
+
+  // A finger (or pen) at a logical pixel of the 430-pixel drawing area.
+  static PointerEvent Finger(double column, double row, int id = 2, PointerKind kind = PointerKind::Touch) {
+    PointerEvent event;
+    event.button = button::left;
+    event.kind = kind;
+    event.id = id;
+    event.column = column;
+    event.row = row;
+    return event;
+  }
+  std::vector<RecordingSurface::Call> Discs() const { return surface.Only(Op::Circle); }
 
   RecordingWindow window;
   RecordingSurface surface;
@@ -368,6 +384,216 @@ TEST_F(ControllerTest, TheGraphsFocusDecidesWhereItReadsAndEndsWhatWasSaid) {
   controller.FocusChanged(GraphFocus::ByMouse);
   EXPECT_FALSE(aids.probeShown);
   EXPECT_EQ(aids.hushes, hushes + 3);
+}
+
+// Pixel (313, 215) is on the unit circle (x 1.00), (320, 215) is not; a
+// finger 48 pixels below a pixel puts the probe on it.
+constexpr double lift = ExplorerController::fingerLift;
+constexpr double onColumn = 313.4, onRow = 215.3 + lift;
+constexpr double offColumn = 320.2, offRow = 215.6 + lift;
+
+// A finger hides what it touches: pressed, it puts the probe above itself and
+// reads there as a mouse would, yellow and chime too, but marks nothing yet.
+TEST_F(ControllerTest, AFingerPutsTheProbeAboveItselfAndReadsThereWithoutMarking) {
+  controller.PointerPress(Finger(onColumn, onRow));
+  EXPECT_TRUE(aids.probeShown);
+  EXPECT_EQ(aids.probeX, 313);
+  EXPECT_EQ(aids.probeY, 215);
+  EXPECT_EQ(window.Text(Position1(0)), "1.00");
+  EXPECT_EQ(window.Text(Position1(1)), "0.00");
+  EXPECT_EQ(window.valueColors[0], yellow);
+  EXPECT_EQ(surface.pointer, PointerShape::Pencil);
+  EXPECT_EQ(window.chimes, 1);
+  EXPECT_TRUE(Discs().empty()) << "marked as the finger landed";
+  EXPECT_TRUE(aids.said.empty()) << "a finger is not spoken, as the mouse is not";
+  controller.PointerMove(Finger(offColumn, offRow));
+  EXPECT_EQ(aids.probeX, 320);
+  EXPECT_EQ(window.valueColors[0], paleGreen);
+  EXPECT_EQ(aids.described.graph.substr(0, 6), "x 1.07");
+}
+
+// The mark is made as the finger lifts, where the probe is, and only if the
+// last move left it on the curve: sliding off the curve or off the graph, or a
+// gesture the platform took back, marks nothing.
+TEST_F(ControllerTest, LiftingTheFingerOnTheCurveMarksAtTheProbeAndNowhereElse) {
+  enum Act { Down, Move, Up, Cancel };
+  struct Step {
+    Act act;
+    double column, row;
+  };
+  struct Case {
+    const char* name;
+    std::vector<Step> steps;
+    bool marks;
+  };
+  const double nan = std::nan("");
+  const std::vector<Case> cases{
+      {"tap on the curve", {{Down, onColumn, onRow}, {Up, onColumn, onRow}}, true},
+      {"slide onto it", {{Down, offColumn, offRow}, {Move, onColumn, onRow}, {Up, onColumn, onRow}}, true},
+      {"slide off it", {{Down, onColumn, onRow}, {Move, offColumn, offRow}, {Up, offColumn, offRow}}, false},
+      {"lift off the curve, where the finger itself is on it", {{Down, onColumn, onRow - lift}, {Up, onColumn, onRow - lift}}, false},
+      {"slide off the graph", {{Down, onColumn, onRow}, {Move, 431, onRow}, {Up, 431, onRow}}, false},
+      {"slide back onto the graph", {{Down, onColumn, onRow}, {Move, 500, onRow}, {Move, onColumn, onRow}, {Up, 0, 0}}, true},
+      {"below it", {{Down, onColumn, onRow}, {Move, onColumn, 430 + lift}, {Up, onColumn, 430 + lift}}, false},
+      {"cancelled", {{Down, onColumn, onRow}, {Cancel, onColumn, onRow}, {Up, onColumn, onRow}}, false},
+      {"not a number", {{Down, onColumn, onRow}, {Move, nan, nan}, {Up, nan, nan}}, false},
+      {"far out", {{Down, onColumn, onRow}, {Move, 1e30, -1e30}, {Up, 1e30, -1e30}}, false},
+      {"landed off the graph", {{Down, -5, onRow}, {Move, onColumn, onRow}, {Up, onColumn, onRow}}, false},
+      {"a move without a press", {{Move, onColumn, onRow}, {Up, onColumn, onRow}}, false},
+  };
+  for (const Case& c : cases) {
+    RecordingWindow w;
+    RecordingSurface s;
+    RecordingAids a;
+    ExplorerController explorer{w, s, a, clock.Reader()};
+    explorer.Load();
+    s.calls.clear();
+    for (const Step& step : c.steps) {
+      const PointerEvent event = Finger(step.column, step.row);
+      switch (step.act) {
+        case Down: explorer.PointerPress(event); break;
+        case Move: explorer.PointerMove(event); break;
+        case Up: explorer.PointerRelease(event); break;
+        case Cancel: explorer.PointerCancel(event); break;
+      }
+    }
+    const auto discs = s.Only(Op::Circle);
+    ASSERT_EQ(discs.size(), c.marks ? 1u : 0u) << c.name;
+    if (c.marks) {
+      EXPECT_NEAR(discs[0].values[0], 1.0, 0.005) << c.name;
+      EXPECT_NEAR(discs[0].values[1], 0.0, 0.005) << c.name;
+    }
+  }
+}
+
+// The probe stands the lift above the finger, and halfway up within twice the
+// lift of the top edge, so that every row is reached; a finger whose probe
+// would leave the drawing area moves it no more.
+TEST_F(ControllerTest, TheProbeStandsAboveTheFingerAndReachesEveryRow) {
+  struct Case {
+    double column, row;
+    int probeX, probeY;
+  };
+  for (const auto& [column, row, x, y] : {
+           Case{0, 0, 0, 0}, Case{10.9, 1.9, 10, 0}, Case{20, 50, 20, 25}, Case{30, 95, 30, 47},
+           Case{40, 96, 40, 48}, Case{50, 200, 50, 152}, Case{429.9, 477.9, 429, 429},
+           Case{430, 300, 429, 429}, Case{-0.1, 300, 429, 429}, Case{100, 478, 429, 429}, Case{100, -0.5, 429, 429},
+       }) {
+    controller.PointerPress(Finger(column, row));
+    EXPECT_EQ(aids.probeX, x) << column << ", " << row;
+    EXPECT_EQ(aids.probeY, y) << column << ", " << row;
+    controller.PointerRelease(Finger(column, row));
+  }
+}
+
+// Only the finger that landed first moves the probe, until it lifts; the others,
+// twenty of them, neither move it nor mark.
+TEST_F(ControllerTest, OtherFingersDoNotDisturbTheFirst) {
+  controller.PointerPress(Finger(offColumn, offRow, 7));
+  for (int id = 8; id < 28; ++id) {
+    controller.PointerPress(Finger(onColumn, onRow, id));
+    controller.PointerMove(Finger(onColumn, onRow, id));
+    controller.PointerRelease(Finger(onColumn, onRow, id));
+  }
+  EXPECT_EQ(aids.probeX, 320);
+  EXPECT_EQ(window.valueColors[0], paleGreen);
+  EXPECT_TRUE(Discs().empty());
+  controller.PointerMove(Finger(onColumn, onRow, 7));
+  controller.PointerPress(Finger(offColumn, offRow, 8));
+  controller.PointerRelease(Finger(offColumn, offRow, 7));
+  EXPECT_EQ(Discs().size(), 1u);
+  controller.PointerRelease(Finger(offColumn, offRow, 8));
+  EXPECT_EQ(Discs().size(), 1u) << "a finger that landed while another was down marked";
+  controller.PointerPress(Finger(onColumn, onRow, 9));
+  controller.PointerRelease(Finger(onColumn, onRow, 9));
+  EXPECT_EQ(Discs().size(), 2u) << "a cancelled or lifted first finger leaves the next one stuck";
+}
+
+// A pen that reports hovering points as the mouse does: it reads where it is,
+// hides the probe and marks as it presses. One that never hovered is a finger.
+TEST_F(ControllerTest, APenActsAsTheMouseOnceItHoversAndElseAsAFinger) {
+  controller.PointerPress(Finger(onColumn, onRow, 5, PointerKind::Pen));
+  EXPECT_TRUE(Discs().empty());
+  EXPECT_EQ(aids.probeY, 215);
+  controller.PointerRelease(Finger(onColumn, onRow, 5, PointerKind::Pen));
+  ASSERT_EQ(Discs().size(), 1u);
+
+  PointerEvent hover{0, 0, 0.6f, -0.8f};
+  hover.kind = PointerKind::Pen;
+  hover.id = 5;
+  controller.PointerMove(hover);
+  EXPECT_FALSE(aids.probeShown);
+  EXPECT_EQ(window.Text(Position1(0)), "0.60");
+  hover.button = button::left;
+  controller.PointerPress(hover);
+  EXPECT_EQ(Discs().size(), 2u) << "a hovering pen marks as it presses";
+  controller.PointerRelease(hover);
+  EXPECT_EQ(Discs().size(), 2u);
+}
+
+// The mouse presses as it always has: at once, where it is, and its button's
+// release and a cancel change nothing.
+TEST_F(ControllerTest, TheMouseMarksAsItPressesAndNotAgainAsItLetsGo) {
+  MoveTo(0.6f, -0.8f);
+  PressAt(0.6f, -0.8f);
+  ASSERT_EQ(Discs().size(), 1u);
+  controller.PointerRelease({button::left, 0, 0.6f, -0.8f});
+  controller.PointerCancel({button::left, 0, 0.6f, -0.8f});
+  EXPECT_EQ(Discs().size(), 1u);
+  EXPECT_FALSE(aids.probeShown);
+}
+
+// A finger's moves tick at the pointer's pace, not at every step as the keys do.
+TEST_F(ControllerTest, AFingersMovesTickAtThePointersPace) {
+  Key(GraphKey::Tone);
+  const auto before = aids.ticks.size();
+  controller.PointerPress(Finger(100, 300));
+  for (int i = 1; i < 10; ++i) controller.PointerMove(Finger(100 + i, 300));
+  EXPECT_EQ(aids.ticks.size(), before + 1);
+  clock.Advance(ExplorerController::tickSpacing);
+  controller.PointerMove(Finger(120, 300));
+  EXPECT_EQ(aids.ticks.size(), before + 2);
+}
+
+// After a finger, the buttons that stand in for the graph's keys step the
+// probe on from where the finger left it, one pixel at a time, so that a
+// fingertip reaches every pixel of the curve's band; they press, toggle the
+// tone and open help as the keys do.
+TEST_F(ControllerTest, TheGraphsButtonsDoWhatItsKeysDoFromWhereTheFingerLeftTheProbe) {
+  const auto Index = [](std::string_view name) {
+    const auto buttons = GraphButtons();
+    const auto at = std::ranges::find_if(buttons, [&](const GraphButton& b) { return name == b.name; });
+    EXPECT_NE(at, buttons.end()) << name;
+    return static_cast<int>(at - buttons.begin());
+  };
+  controller.PointerPress(Finger(offColumn, offRow));
+  controller.PointerRelease(Finger(offColumn, offRow));
+  ASSERT_TRUE(Discs().empty());
+  for (int i = 0; i < 7; ++i) controller.GraphButtonClick(Index("StepLeft"));
+  EXPECT_EQ(aids.probeX, 313);
+  EXPECT_EQ(window.valueColors[0], yellow);
+  EXPECT_EQ(aids.said.back(), aids.described.graph) << "a screen reader hears each step";
+  controller.GraphButtonClick(Index("ProbeMark"));
+  EXPECT_EQ(Discs().size(), 1u);
+  controller.GraphButtonClick(Index("StepUp"));
+  controller.GraphButtonClick(Index("StepDown"));
+  controller.GraphButtonClick(Index("StepRight"));
+  EXPECT_EQ(aids.probeX, 314);
+  EXPECT_EQ(aids.probeY, 215);
+  controller.GraphButtonClick(Index("ProbeHome"));
+  EXPECT_EQ(aids.probeX, graphPixels / 2);
+  controller.GraphButtonClick(Index("ToneButton"));
+  EXPECT_TRUE(controller.toneOn());
+  controller.GraphButtonClick(Index("HelpButton"));
+  EXPECT_EQ(aids.helps.size(), 1u);
+  const auto said = aids.said.size();
+  controller.GraphButtonClick(-1);
+  controller.GraphButtonClick(static_cast<int>(GraphButtons().size()));
+  EXPECT_EQ(aids.said.size(), said);
+  for (const GraphButton& b : GraphButtons()) {
+    EXPECT_FALSE(b.caption.original.empty()) << b.name;
+    EXPECT_FALSE(b.spoken.original.empty()) << b.name;
+  }
 }
 
 }  // namespace

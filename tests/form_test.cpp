@@ -57,5 +57,33 @@ TEST(FormControls, HoldTheReadoutsInTheReadoutFrames) {
   EXPECT_EQ(values, allValues);
 }
 
+// The page's scale: the width always fits; the height shrinks the window only
+// where a CSS pixel is one device pixel, else the page scrolls; only a touch
+// screen grows it beyond the layout's size. Rooms net of the status line.
+TEST(ViewportScale, FitsTheWidthAlwaysTheHeightUnlessZoomedAndGrowsOnlyForTouch) {
+  struct Case {
+    const char* what;
+    int roomWidth, roomHeight;
+    double ratio;
+    bool touch;
+    int across;
+  };
+  for (const auto& [what, w, h, ratio, touch, across] : {
+           Case{"a roomy desktop", 1280, 1000, 1, false, 430},
+           Case{"the layout's own size", 685, 569, 1, false, 430},
+           Case{"a small screen, as the desktop's", 640, 458, 1, false, 346},
+           Case{"the same zoomed to 200 %", 640, 458, 2, false, 402},
+           Case{"a 1366 x 768 Chromebook at 200 %", 683, 295, 2, false, 428},
+           Case{"a tablet in landscape", 1024, 694, 2, true, 524},
+           Case{"a tablet in portrait", 810, 1000, 2, true, 508},
+           Case{"a 320-pixel phone", 320, 500, 2, true, 200},
+           Case{"a 320-pixel screen without touch", 320, 500, 1, false, 200},
+           Case{"a huge touch screen", 4000, 4000, 1, true, 1720},
+           Case{"nothing", 0, 0, 1, false, 106},
+       }) {
+    EXPECT_EQ(GraphPixelsAt(ViewportScale(w, h, ratio, touch)), across) << what;
+  }
+}
+
 }  // namespace
 }  // namespace mirelka

@@ -27,6 +27,18 @@ int ModifierBits(Qt::KeyboardModifiers keys) {
          (keys & Qt::AltModifier ? modifier::alt : 0);
 }
 
+// Qt makes mouse events of a touch or a pen the box does not take itself; the
+// device they came from says what pointed.
+PointerKind KindOf(const QPointingDevice* device) {
+  if (device == nullptr) return PointerKind::Mouse;
+  switch (device->type()) {
+    case QInputDevice::DeviceType::TouchScreen: return PointerKind::Touch;
+    case QInputDevice::DeviceType::Stylus:
+    case QInputDevice::DeviceType::Airbrush: return PointerKind::Pen;
+    default: return PointerKind::Mouse;
+  }
+}
+
 std::optional<GraphKey> KeyOf(const QKeyEvent& event) {
   switch (event.key()) {
     case Qt::Key_Left: return GraphKey::Left;
@@ -204,9 +216,11 @@ void GraphBox::focusOutEvent(QFocusEvent* event) {
 }
 
 PointerEvent GraphBox::ToEvent(const QMouseEvent& event, Qt::MouseButtons buttons) const {
-  const QPointF user = ToUser(event.position() - QPointF(contentsRect().topLeft()));
-  return {ButtonBits(buttons), ModifierBits(event.modifiers()), static_cast<float>(user.x()),
-          static_cast<float>(user.y())};
+  const QPointF logical = event.position() - QPointF(contentsRect().topLeft());
+  const QPointF user = ToUser(logical);
+  // Qt makes a mouse's events of the first touch point only: one finger.
+  return {ButtonBits(buttons), ModifierBits(event.modifiers()), static_cast<float>(user.x()), static_cast<float>(user.y()),
+          false, KindOf(event.pointingDevice()), 0, logical.x(), logical.y()};
 }
 
 void GraphBox::mouseMoveEvent(QMouseEvent* event) {
@@ -215,6 +229,10 @@ void GraphBox::mouseMoveEvent(QMouseEvent* event) {
 
 void GraphBox::mousePressEvent(QMouseEvent* event) {
   if (listener_) listener_->PointerPress(ToEvent(*event, event->button()));
+}
+
+void GraphBox::mouseReleaseEvent(QMouseEvent* event) {
+  if (listener_) listener_->PointerRelease(ToEvent(*event, event->button()));
 }
 
 }  // namespace mirelka

@@ -145,6 +145,53 @@ An administrator can set the password with this command:
     </message>
 </context>
 <context>
+    <name>GraphButtons</name>
+    <message>
+        <source>プローブを左へ 1 ピクセル</source>
+        <translation>Probe one pixel left</translation>
+    </message>
+    <message>
+        <source>プローブを上へ 1 ピクセル</source>
+        <translation>Probe one pixel up</translation>
+    </message>
+    <message>
+        <source>プローブを下へ 1 ピクセル</source>
+        <translation>Probe one pixel down</translation>
+    </message>
+    <message>
+        <source>プローブを右へ 1 ピクセル</source>
+        <translation>Probe one pixel right</translation>
+    </message>
+    <message>
+        <source>原点</source>
+        <translation>Origin</translation>
+    </message>
+    <message>
+        <source>プローブを原点へ</source>
+        <translation>Probe to the origin</translation>
+    </message>
+    <message>
+        <source>印</source>
+        <translation>Mark</translation>
+    </message>
+    <message>
+        <source>プローブの点に印を付ける</source>
+        <translation>Mark the probe’s point</translation>
+    </message>
+    <message>
+        <source>♪</source>
+        <translation>♪</translation>
+    </message>
+    <message>
+        <source>近さの音のオン・オフ</source>
+        <translation>Closeness tone on or off</translation>
+    </message>
+    <message>
+        <source>ヘルプ</source>
+        <translation>Help</translation>
+    </message>
+</context>
+<context>
     <name>Help</name>
     <message>
         <source>Mirelka について</source>
@@ -159,6 +206,8 @@ Shift + 矢印キー：10 ピクセル動かす
 Home：原点へ
 Space、Return：クリックと同じく印を付ける
 T：近さの音のオン・オフ
+
+指やペンで：グラフに触れると、指の少し上にプローブが出て、その点の値が表示されます。曲線の上で指を離すと印が付きます。タッチ画面では、下のボタンがグラフの上のキーの代わりになります。
 
 F1：このヘルプ&#x3000;Ctrl+Q：終了
 
@@ -175,6 +224,8 @@ Home: to the origin
 Space, Return: mark the point, as a click does
 T: the closeness tone on or off
 
+With a finger or a pen: touch the graph and the probe appears a little above your finger, with the values at its point. Lift your finger on the curve to leave a mark. On a touch screen, the buttons below stand in for the keys on the graph.
+
 F1: this help    Ctrl+Q: quit
 
 For teachers: an administrator sets the show-graph password with sudo mirelka --set-password.
@@ -185,10 +236,6 @@ Free software under the GNU General Public License, version 3 or later.</transla
 </context>
 <context>
     <name>Page</name>
-    <message>
-        <source>クリックするかキーを押すと、音が出るようになります。</source>
-        <translation>Sound starts with your first click or key press.</translation>
-    </message>
     <message>
         <source>このブラウザーは音を出せないため、音なしで動きます。</source>
         <translation>This browser cannot play sound, so Mirelka runs without sound.</translation>
@@ -216,6 +263,18 @@ Free software under the GNU General Public License, version 3 or later.</transla
     <message>
         <source>閉じる</source>
         <translation>Close</translation>
+    </message>
+    <message>
+        <source>画面に触れるか、クリックするかキーを押すと、音が出るようになります。</source>
+        <translation>Touch the screen, click or press a key to turn the sound on.</translation>
+    </message>
+    <message>
+        <source>音が出ません。音なしで動きます。</source>
+        <translation>No sound: Mirelka runs without it.</translation>
+    </message>
+    <message>
+        <source>グラフの操作</source>
+        <translation>Graph controls</translation>
     </message>
 </context>
 <context>

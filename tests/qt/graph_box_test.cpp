@@ -27,9 +27,10 @@ const Rgb red{255, 0, 0};
 struct Recorded final : PointerListener {
   void PointerMove(const PointerEvent& event) override { moves.push_back(event); }
   void PointerPress(const PointerEvent& event) override { presses.push_back(event); }
+  void PointerRelease(const PointerEvent& event) override { releases.push_back(event); }
   void KeyPress(GraphKey key, bool shift) override { keys.emplace_back(key, shift); }
   void FocusChanged(GraphFocus focus) override { focus_.push_back(focus); }
-  std::vector<PointerEvent> moves, presses;
+  std::vector<PointerEvent> moves, presses, releases;
   std::vector<std::pair<GraphKey, bool>> keys;
   std::vector<GraphFocus> focus_;
 };
@@ -124,6 +125,39 @@ TEST_F(GraphBoxTest, MapsPointerPositionsToUserUnits) {
   ASSERT_EQ(listener.presses.size(), 1u);
   EXPECT_EQ(listener.presses[0].button, button::right) << "a press reports the button pressed";
   EXPECT_EQ(listener.presses[0].y, -2.2f);
+}
+
+// A touch screen's and a pen's mouse events, as Qt makes them, reach the
+// explorer as a finger's and a pen's, with the lift and the logical pixel.
+TEST_F(GraphBoxTest, TellsAFingerAndAPenFromTheMouse) {
+  const QPointingDevice touch("touch", 7, QInputDevice::DeviceType::TouchScreen, QPointingDevice::PointerType::Finger,
+                              QInputDevice::Capability::Position, 10, 0);
+  const QPointingDevice pen("pen", 8, QInputDevice::DeviceType::Stylus, QPointingDevice::PointerType::Pen,
+                            QInputDevice::Capability::Position, 1, 0);
+  Recorded listener;
+  box.SetListener(&listener);
+  const QPointF local = QPointF(100.5, 300.25) + QPointF(border, border);
+  for (const QPointingDevice* device : {&touch, &pen, static_cast<const QPointingDevice*>(nullptr)}) {
+    for (const auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+      QMouseEvent event = device ? QMouseEvent(type, local, local, box.mapToGlobal(local), Qt::LeftButton,
+                                               type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                                               Qt::NoModifier, device)
+                                 : QMouseEvent(type, local, box.mapToGlobal(local), Qt::LeftButton,
+                                               type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                                               Qt::NoModifier);
+      QApplication::sendEvent(&box, &event);
+    }
+  }
+  box.SetListener(nullptr);
+  ASSERT_EQ(listener.presses.size(), 3u);
+  ASSERT_EQ(listener.releases.size(), 3u);
+  const PointerKind kinds[] = {PointerKind::Touch, PointerKind::Pen, PointerKind::Mouse};
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(listener.presses[i].kind, kinds[i]) << i;
+    EXPECT_EQ(listener.releases[i].kind, kinds[i]) << i;
+    EXPECT_DOUBLE_EQ(listener.releases[i].column, 100.5);
+    EXPECT_DOUBLE_EQ(listener.releases[i].row, 300.25);
+  }
 }
 
 TEST_F(GraphBoxTest, DrawingSurvivesHideAndShowAndIsPaintedFromTheImage) {

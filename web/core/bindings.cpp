@@ -30,8 +30,8 @@ std::string PageLanguage(const std::string& asked, val browserLanguages) {
 
 EMSCRIPTEN_BINDINGS(mirelka) {
   emscripten::value_object<Rgb>("Rgb").field("red", &Rgb::red).field("green", &Rgb::green).field("blue", &Rgb::blue);
-  // How much the page shrinks the window to fit a viewport of this size.
-  emscripten::function("FitScale", +[](int width, int height) { return FitScale(width, height, 0, 0); });
+  // How large the page shows the window in a viewport of this size.
+  emscripten::function("ViewportScale", &ViewportScale);
   emscripten::function("PageLanguage", &PageLanguage);
   emscripten::constant("originalLanguage", std::string(originalLanguage));
   emscripten::enum_<GraphKey>("GraphKey")
@@ -42,6 +42,10 @@ EMSCRIPTEN_BINDINGS(mirelka) {
       .value("Home", GraphKey::Home)
       .value("Press", GraphKey::Press)
       .value("Tone", GraphKey::Tone);
+  emscripten::enum_<PointerKind>("PointerKind")
+      .value("Mouse", PointerKind::Mouse)
+      .value("Pen", PointerKind::Pen)
+      .value("Touch", PointerKind::Touch);
   emscripten::enum_<GraphFocus>("GraphFocus")
       .value("ByKeyboard", GraphFocus::ByKeyboard)
       .value("ByMouse", GraphFocus::ByMouse)
@@ -52,6 +56,10 @@ EMSCRIPTEN_BINDINGS(mirelka) {
       .function("Load", &Page::Load)
       .function("PointerMove", &Page::PointerMove)
       .function("PointerPress", &Page::PointerPress)
+      .function("PointerRelease", &Page::PointerRelease)
+      .function("PointerCancel", &Page::PointerCancel)
+      .function("GraphButtonClick", &Page::GraphButtonClick)
+      .function("GraphButtons", &Page::GraphButtons)
       .function("KeyPress", &Page::KeyPress)
       .function("FocusChanged", &Page::FocusChanged)
       .function("FuncOptionClick", &Page::FuncOptionClick)

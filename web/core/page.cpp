@@ -9,6 +9,7 @@
 
 #include "curves/curve_catalogue.h"
 #include "explorer/form.h"
+#include "explorer/graph_buttons.h"
 #include "explorer/widest_readouts.h"
 #include "web/core/canvas_views.h"
 #include "web/core/page_texts.h"
@@ -55,7 +56,8 @@ val Page::Texts() {
                            {"soundBlocked", soundBlockedNotice}, {"sessionEnded", sessionEndedNotice},
                            {"restart", restartButton}, {"ok", okButton}, {"cancel", cancelButton},
                            {"close", closeButton}, {"promptTitle", passwordPromptTitle},
-                           {"promptMessage", passwordPromptMessage}});
+                           {"promptMessage", passwordPromptMessage}, {"soundSilent", soundSilentNotice},
+                           {"graphButtons", graphButtonsName}});
 }
 
 val Page::Form(double scale) {
@@ -113,9 +115,21 @@ val Page::Form(double scale) {
   return form;
 }
 
-PointerEvent Page::EventAt(double column, double row, int buttons, int shift) const {
+PointerEvent Page::EventAt(double column, double row, int buttons, int shift, PointerKind kind, int id) const {
   const auto user = surface_.raster().ToUser(column, row);
-  return {buttons, shift, static_cast<float>(user.x), static_cast<float>(user.y)};
+  return {buttons, shift, static_cast<float>(user.x), static_cast<float>(user.y), false, kind, id, column, row};
+}
+
+val Page::GraphButtons() {
+  val out = val::array();
+  for (const GraphButton& button : mirelka::GraphButtons()) {
+    val entry = val::object();
+    entry.set("name", std::string(button.name));
+    entry.set("caption", window_.Translated(button.caption));
+    entry.set("spoken", window_.Translated(button.spoken));
+    out.call<void>("push", entry);
+  }
+  return out;
 }
 
 val Page::Pixels() const { return PixelsOf(surface_.raster()); }

@@ -24,13 +24,21 @@ class Page {
 
   void Load() { controller_.Load(); }
 
-  // The pointer at a logical pixel of the drawing area, in user units as the desktop's graph box maps it.
-  void PointerMove(double column, double row, int buttons, int shift) {
-    controller_.PointerMove(EventAt(column, row, buttons, shift));
+  // The pointer at a logical pixel of the drawing area, in user units as the
+  // desktop's graph box maps it, with its kind and the page's id for it.
+  void PointerMove(double column, double row, int buttons, int shift, PointerKind kind, int id) {
+    controller_.PointerMove(EventAt(column, row, buttons, shift, kind, id));
   }
-  void PointerPress(double column, double row, int buttons, int shift) {
-    controller_.PointerPress(EventAt(column, row, buttons, shift));
+  void PointerPress(double column, double row, int buttons, int shift, PointerKind kind, int id) {
+    controller_.PointerPress(EventAt(column, row, buttons, shift, kind, id));
   }
+  void PointerRelease(double column, double row, int buttons, int shift, PointerKind kind, int id) {
+    controller_.PointerRelease(EventAt(column, row, buttons, shift, kind, id));
+  }
+  void PointerCancel(PointerKind kind, int id) { controller_.PointerCancel(EventAt(0, 0, 0, 0, kind, id)); }
+  void GraphButtonClick(int index) { controller_.GraphButtonClick(index); }
+  // The buttons for the graph's keys, with their captions and spoken names in the page's language.
+  emscripten::val GraphButtons();
   void KeyPress(GraphKey key, bool shift) { controller_.KeyPress(key, shift); }
   void FocusChanged(GraphFocus focus) { controller_.FocusChanged(focus); }
   void FuncOptionClick(int index) { controller_.FuncOptionClick(static_cast<std::int16_t>(index)); }
@@ -70,7 +78,7 @@ class Page {
   emscripten::val TakeDamage();
 
  private:
-  PointerEvent EventAt(double column, double row, int buttons, int shift) const;
+  PointerEvent EventAt(double column, double row, int buttons, int shift, PointerKind kind, int id) const;
 
   emscripten::val front_;
   PageWindow window_;

@@ -1,7 +1,8 @@
 // A viewport smaller than the window, as a small Chromebook's: the window
 // shrinks, proportions kept, until every control is whole on the screen; the
 // drawing stays crisp, the circle can still be found, and a roomy viewport
-// brings back the layout's own size.
+// brings back the layout's own size. At a ratio of 2, as a page zoomed to
+// 200 %, only the width shrinks it: the page scrolls down to the rest.
 import { test, expect } from '@playwright/test';
 import { CanvasPixels, OpenPage } from './page.mjs';
 
@@ -15,15 +16,16 @@ for (const ratio of [1, 2]) {
 
     test('the window shrinks into the viewport and works as at its own size', async ({ page }) => {
       await OpenPage(page);
+      const bottom = ratio === 1 ? 480 : Infinity;
       const outside = Object.entries(await Boxes(page))
-        .filter(([, [left, top, width, height]]) => left < 0 || top < 0 || left + width > 640 || top + height > 480);
+        .filter(([, [left, top, width, height]]) => left < 0 || top < 0 || left + width > 640 || top + height > bottom);
       expect(outside).toEqual([]);
       // Below the window, a line of the status is on the screen too; it says how
       // the sound starts, unless the browser started it at once.
       await page.locator('#status').evaluate((status) => { status.textContent ||= 'M'; });
       const status = await page.locator('#status').boundingBox();
       expect(status.height).toBeGreaterThan(0);
-      expect(status.y + status.height).toBeLessThanOrEqual(480);
+      expect(status.y + status.height).toBeLessThanOrEqual(bottom);
       // The drawing area is shrunk to an even number of pixels, drawn at the ratio.
       const canvas = page.locator('#graph');
       const [across, device] = await canvas.evaluate((c) => [c.clientWidth, c.width]);

@@ -135,16 +135,82 @@ test.describe('where sound waits for a gesture', () => {
     expect(await page.evaluate(() => globalThis.madeContext.state)).toBe('running');
   });
 
-  test('a context the browser keeps stopped offers no tone, and the page says why', async ({ page }) => {
-    await page.addInitScript(() => {
-      AudioContext.prototype.resume = () => new Promise(() => {});
-    });
+  // A context that starts suspended and resumes as `how` says: refused by the
+  // browser, refused while the test says so, never (no output), or 1.5 s late.
+  const Starting = (page, how) => page.addInitScript((how) => {
+    const Made = AudioContext;
+    const resume = Made.prototype.resume;
+    globalThis.refusing = how === 'refused for now';
+    globalThis.AudioContext = class extends Made {
+      constructor(...options) {
+        super(...options);
+        globalThis.madeContext = this;
+        this.suspend();
+      }
+      resume() {
+        if (how === 'refused' || globalThis.refusing)
+          return Promise.reject(new DOMException('not allowed', 'NotAllowedError'));
+        if (how === 'never') return new Promise(() => {});
+        if (how === 'late') return new Promise((resolve) => { setTimeout(() => resolve(resume.call(this)), 1500); });
+        return resume.call(this);
+      }
+    };
+  }, how);
+
+  test('no context is made before a gesture, as none could sound', async ({ page }) => {
+    await Starting(page, 'at once');
+    await OpenPage(page);
+    expect(await page.evaluate(() => globalThis.madeContext)).toBeUndefined();
+    await page.locator('#graph').click();
+    await expect(page.locator('#status')).toHaveText('');
+    expect(await page.evaluate(() => globalThis.madeContext.state)).toBe('running');
+  });
+
+  test('a context the browser refuses offers no tone, and the page says why', async ({ page }) => {
+    await Starting(page, 'refused');
     await OpenPage(page);
     await page.locator('#graph').click();
     await expect(page.locator('#status')).toHaveText(PageText('止めている'));
     await page.keyboard.press('t');
     await expect(page.locator('#speech')).toHaveText(Object.keys(Translation().Explorer).find((s) => s.startsWith('音を鳴らせない')));
     await expect(page.locator('#ToneState')).toHaveText('');
+  });
+
+  test('a gesture refused is tried again at the next, which starts the sound', async ({ page }) => {
+    await Starting(page, 'refused for now');
+    await OpenPage(page);
+    await page.locator('#graph').click();
+    await expect(page.locator('#status')).toHaveText(PageText('止めている'));
+    await page.evaluate(() => { globalThis.refusing = false; });
+    await page.locator('#graph').focus();
+    await page.keyboard.press('t');
+    await expect(page.locator('#ToneState')).toHaveText('♪ 近さの音オン');
+    await expect(page.locator('#status')).toHaveText('');
+  });
+
+  test('sound that starts late clears the line without ever saying the browser stops it', async ({ page }) => {
+    await Starting(page, 'late');
+    await OpenPage(page);
+    await page.evaluate(() => {
+      globalThis.statusSeen = [];
+      const status = document.getElementById('status');
+      new MutationObserver(() => globalThis.statusSeen.push(status.textContent))
+        .observe(status, { childList: true, characterData: true, subtree: true });
+    });
+    await page.locator('#graph').click();
+    await expect.poll(() => page.evaluate(() => globalThis.madeContext.state), { timeout: 5000 }).toBe('running');
+    await expect(page.locator('#status')).toHaveText('');
+    const seen = await page.evaluate(() => globalThis.statusSeen);
+    expect(seen.filter((text) => text.includes('止めている') || text.includes('音が出ません'))).toEqual([]);
+  });
+
+  test('sound that never starts, as with no output, gets a plain line, and is said to run once it does', async ({ page }) => {
+    await Starting(page, 'never');
+    await OpenPage(page);
+    await page.locator('#graph').click();
+    await expect(page.locator('#status')).toHaveText(PageText('音が出ません'), { timeout: 6000 });
+    await page.evaluate(() => Object.getPrototypeOf(Object.getPrototypeOf(globalThis.madeContext)).resume.call(globalThis.madeContext));
+    await expect(page.locator('#status')).toHaveText('');
   });
 });
 

@@ -1,5 +1,10 @@
 // Form1 on the page, from the core's description of the window's controls:
 // every control at the desktop's place and size, in its font and colours.
+
+// An option takes a touch over its row, half the room above and below its box
+// up to the next (its rows are 360 twips apart), never over it for rounding.
+const optionPitch = 360;
+
 function Place(element, control) {
   Object.assign(element.style, {
     left: `${control.left}px`, top: `${control.top}px`, width: `${control.width}px`, height: `${control.height}px`,
@@ -50,6 +55,10 @@ export class Layout {
         return;
       }
       Place(element, control);
+      if (control.kind === 'Option') {
+        const reach = `${Math.max(0, Math.floor(optionPitch * form.scale / 15) - control.height) / 2}px`;
+        Object.assign(element.style, { paddingBlock: reach, marginTop: `-${reach}` });
+      }
       if (control.kind === 'Label') {
         element.style.lineHeight = `${control.height}px`;
         element.style.letterSpacing = '';

@@ -38,6 +38,23 @@ function GraphKeyOf(core, event) {
   }
 }
 
+// The buttons for the graph's keys, named for screen readers, in a region of their own below the window.
+function GraphButtons(document, entries, name) {
+  const group = document.createElement('section');
+  group.id = 'graph-buttons';
+  group.setAttribute('aria-label', name);
+  for (const { name: id, caption, spoken } of entries) {
+    const button = document.createElement('button');
+    button.type = 'button';
+    button.id = id;
+    button.textContent = caption;
+    button.setAttribute('aria-label', spoken);
+    button.title = spoken;
+    group.append(button);
+  }
+  return group;
+}
+
 async function Start() {
   RegisterOffline();
   const core = await LoadCore();
@@ -70,8 +87,16 @@ async function Start() {
     line.remove();
     return Math.ceil(height);
   };
-  const Scale = () => core.FitScale(document.documentElement.clientWidth,
-    document.documentElement.clientHeight - StatusLine());
+  // On a touch screen the window grows to fill it, and buttons below it stand
+  // in for the graph's keys.
+  const buttons = GraphButtons(document, page.GraphButtons(), texts.graphButtons);
+  root.after(buttons);
+  const coarse = matchMedia('(any-pointer: coarse)');
+  const Touching = () => document.body.classList.contains('touch');
+  const Room = () => (Touching() ? Math.ceil(buttons.getBoundingClientRect().height) : 0);
+  const Scale = () => core.ViewportScale(document.documentElement.clientWidth,
+    document.documentElement.clientHeight - StatusLine() - Room(), window.devicePixelRatio || 1, Touching());
+  document.body.classList.toggle('touch', coarse.matches);
   let scale = Scale();
   const layout = new Layout(document, root, page.Form(scale));
   const dialogs = new Dialogs(document, texts);
@@ -110,7 +135,7 @@ async function Start() {
     if (ended) End();
   };
   const End = () => {
-    // A tab the page did not open stays open, so the page ends the session itself.
+    // The tab stays, in every engine: the page ends the session itself and closes nothing.
     page.ClearDrawing();
     graph.PaintAll();
     sound.Close();
@@ -118,33 +143,77 @@ async function Start() {
     root.classList.add('ended');
     // The window's controls answer no more; its heading and landmark stay.
     for (const child of root.children) if (child.tagName !== 'H1') child.inert = true;
+    buttons.inert = true;
     const restart = document.createElement('button');
     restart.type = 'button';
     restart.textContent = texts.restart;
     restart.addEventListener('click', () => location.reload());
     status.textContent = texts.sessionEnded + '\n';
     status.append(restart);
-    window.close();
   };
 
   page.ShowGraphAt(layout.form.graphPixels);
   page.Load();
   graph = new GraphCanvas(page, canvas);
-  addEventListener('resize', () => {
+  const Refit = () => {
     if (Scale() === scale) return;
     scale = Scale();
     const form = page.Form(scale);
     layout.Lay(form);
     page.ShowGraphAt(form.graphPixels);
     graph.Resized();
-  });
+  };
+  addEventListener('resize', Refit);
+  const ShowButtons = (shown) => {
+    if (shown === Touching()) return;
+    document.body.classList.toggle('touch', shown);
+    Refit();
+  };
+  coarse.addEventListener('change', () => ShowButtons(coarse.matches));
 
   const Logical = (event) => {
     const box = canvas.getBoundingClientRect();
     return [event.clientX - box.left, event.clientY - box.top];
   };
-  canvas.addEventListener('pointermove', (event) => Run(() => page.PointerMove(...Logical(event), event.buttons, Modifiers(event))));
-  canvas.addEventListener('pointerdown', (event) => Run(() => page.PointerPress(...Logical(event), pressBits[event.button] ?? 0, Modifiers(event))));
+  // One road for mouse, pen and finger: the core hears each pointer's kind and
+  // decides what differs. The graph keeps its pointer from down to up.
+  const kinds = { mouse: core.PointerKind.Mouse, pen: core.PointerKind.Pen, touch: core.PointerKind.Touch };
+  const KindOf = (event) => kinds[event.pointerType] ?? core.PointerKind.Mouse;
+  let lastKind = 'mouse';
+  canvas.addEventListener('pointermove', (event) => Run(() => page.PointerMove(...Logical(event), event.buttons,
+    Modifiers(event), KindOf(event), event.pointerId)));
+  canvas.addEventListener('pointerdown', (event) => {
+    lastKind = event.pointerType;
+    if (event.pointerType !== 'mouse') {
+      // Else the browser makes a mouse's press and click of it after the lift,
+      // and the focus comes then, hiding the probe the finger just placed.
+      event.preventDefault();
+      if (document.activeElement !== canvas) canvas.focus({ preventScroll: true });
+    }
+    try {
+      canvas.setPointerCapture(event.pointerId);
+    } catch {
+      // A pointer the browser does not know, as from a script: nothing to keep.
+    }
+    Run(() => page.PointerPress(...Logical(event), pressBits[event.button] ?? 0, Modifiers(event), KindOf(event),
+      event.pointerId));
+  });
+  canvas.addEventListener('pointerup', (event) => {
+    Run(() => page.PointerRelease(...Logical(event), pressBits[event.button] ?? 0, Modifiers(event), KindOf(event),
+      event.pointerId));
+    // A touch screen that does not say so gets its buttons at the first lift, not under the finger.
+    if (event.pointerType === 'touch') ShowButtons(true);
+  });
+  canvas.addEventListener('pointercancel', (event) => Run(() => page.PointerCancel(KindOf(event), event.pointerId)));
+  // A long press's menu belongs to the mouse's right button only.
+  canvas.addEventListener('contextmenu', (event) => {
+    if ((event.pointerType || lastKind) !== 'mouse') event.preventDefault();
+  });
+  [...buttons.querySelectorAll('button')].forEach((button, index) => button.addEventListener('click', async () => {
+    // The tap that starts the sound turns the tone on once the sound runs, as T does.
+    if (sound.pending) await sound.pending;
+    Run(() => page.GraphButtonClick(index));
+  }));
   canvas.addEventListener('keydown', async (event) => {
     const key = GraphKeyOf(core, event);
     if (key === null) return;

@@ -1,11 +1,17 @@
 // The chime, the closeness tone's ticks and the beep through Web Audio.
-// Browsers start audio only after a gesture: the context is made at once and
-// its sounds decoded while it waits, and the first click or key on the page
-// resumes it. Until then the page says how the sound starts; a browser
-// without Web Audio, or one that keeps the context stopped, is said so once.
-// A context that stops after it ran, as a tablet's does for a call, ends the
-// closeness tone, and the next click or key starts the sound again.
+// Browsers start audio only after a gesture, and some count only the end of
+// one (a finger's lift, a click, a key): the context is made at the first of
+// those, as none can sound before, and every later one tries again until the
+// sound runs. What the page says of the sound follows the context's state,
+// also when it starts late: how it starts until it runs; that the browser
+// stops it only where the browser says so; else, a while after a gesture with
+// no sound yet, plainly that there is none. A browser without Web Audio is
+// said so once. A context that stops after it ran, as a tablet's does for a
+// call, ends the closeness tone, and the next gesture starts the sound again.
 const tickCount = 12;
+const gestures = ['pointerup', 'touchend', 'click', 'keydown'];
+// How long after a gesture the sound may take to start before the page says it has none.
+const startWait = 3000;
 
 export class Sound {
   // `Tell(text)` shows the page's word on its sound; `Lost()` is called when
@@ -13,65 +19,94 @@ export class Sound {
   constructor(texts, Tell, Lost) {
     this.texts = texts;
     this.Tell = Tell;
+    this.Lost = Lost;
     this.buffers = { chime: null, ticks: [] };
     this.tick = null;
     this.pending = null;
-    const Context = globalThis.AudioContext || globalThis.webkitAudioContext;
-    if (!Context) {
-      this.context = null;
+    this.context = null;
+    this.ran = false;
+    this.closed = false;
+    this.Context = globalThis.AudioContext || globalThis.webkitAudioContext;
+    if (!this.Context) {
       Tell(texts.soundMissing);
       return;
     }
-    this.context = new Context();
-    this.loaded = this.Load();
+    const names = ['sounds/ding.wav',
+      ...Array.from({ length: tickCount }, (_, i) => `sounds/tick-${String(i + 1).padStart(2, '0')}.wav`)];
+    this.files = Promise.all(names.map(async (name) => (await fetch(name)).arrayBuffer())).catch(() => null);
     this.Unlock = () => this.Resume();
-    this.ran = this.context.state === 'running';
-    if (!this.ran) this.WaitForGesture();
-    this.context.addEventListener('statechange', () => {
-      if (!this.context) return;  // closed by the page
-      if (this.context.state === 'running') {
-        this.ran = true;
-        return;
-      }
-      if (!this.ran) return;
-      this.ran = false;
-      Lost();
-      this.WaitForGesture();
-    });
+    this.WaitForGesture();
   }
 
   WaitForGesture() {
     this.Tell(this.texts.soundStarts);
-    for (const type of ['pointerdown', 'keydown']) document.addEventListener(type, this.Unlock, { capture: true });
+    for (const type of gestures) document.addEventListener(type, this.Unlock, { capture: true });
+  }
+
+  StopWaiting() {
+    for (const type of gestures) document.removeEventListener(type, this.Unlock, { capture: true });
+  }
+
+  Make() {
+    this.context = new this.Context();
+    this.started = new Promise((resolve) => { this.Started = resolve; });
+    this.context.addEventListener('statechange', () => this.StateChanged());
+    this.loaded = this.Load();
   }
 
   async Load() {
-    const Decode = async (name) => {
-      const data = await (await fetch(name)).arrayBuffer();
-      return this.context.decodeAudioData(data);
-    };
-    const names = Array.from({ length: tickCount }, (_, i) => `sounds/tick-${String(i + 1).padStart(2, '0')}.wav`);
     try {
-      [this.buffers.chime, ...this.buffers.ticks] = await Promise.all([Decode('sounds/ding.wav'), ...names.map(Decode)]);
+      const files = await this.files;
+      if (!files) return;
+      [this.buffers.chime, ...this.buffers.ticks] = await Promise.all(files.map((data) => this.context.decodeAudioData(data.slice(0))));
     } catch {
       this.buffers = { chime: null, ticks: [] };
     }
   }
 
-  // Within a gesture, as browsers ask; a context still stopped after it is blocked.
-  // `pending` settles once it is known whether the sound runs.
+  StateChanged() {
+    if (this.closed) return;
+    if (this.running) {
+      this.ran = true;
+      this.StopWaiting();
+      clearTimeout(this.verdict);
+      this.Tell('');
+      this.Started();
+      return;
+    }
+    if (!this.ran) return;
+    this.ran = false;
+    this.started = new Promise((resolve) => { this.Started = resolve; });
+    this.Lost();
+    this.WaitForGesture();
+  }
+
+  // Within a gesture, as browsers ask. `pending` settles once the sound runs
+  // and its files are decoded, or once the page has said why it does not.
   Resume() {
-    for (const type of ['pointerdown', 'keydown']) document.removeEventListener(type, this.Unlock, { capture: true });
-    this.pending = (async () => {
-      try {
-        await Promise.race([this.context.resume(), new Promise((resolve) => setTimeout(resolve, 1000))]);
-        await this.loaded;
-      } catch {
-        // The state below says what came of it.
-      }
-      this.pending = null;
-      this.Tell(this.context.state === 'running' ? '' : this.texts.soundBlocked);
+    if (this.closed) return;
+    if (!this.context) this.Make();
+    let refused = false;
+    const attempt = this.context.resume().catch((error) => { refused = error?.name === 'NotAllowedError'; });
+    if (this.running) this.StateChanged();
+    clearTimeout(this.verdict);
+    const judged = new Promise((resolve) => {
+      this.verdict = setTimeout(resolve, startWait);
+      attempt.then(() => { if (refused || this.Blocked()) resolve(); });
+    }).then(() => {
+      if (this.closed || this.running) return;
+      this.Tell(refused || this.Blocked() ? this.texts.soundBlocked : this.texts.soundSilent);
+    });
+    const pending = (async () => {
+      await Promise.race([this.started.then(() => this.loaded), judged]);
+      if (this.pending === pending) this.pending = null;
     })();
+    this.pending = pending;
+  }
+
+  // Only the browser can say that it stops the sound.
+  Blocked() {
+    return navigator.getAutoplayPolicy?.(this.context) === 'disallowed';
   }
 
   get running() {
@@ -119,6 +154,9 @@ export class Sound {
   }
 
   Close() {
+    this.closed = true;
+    this.StopWaiting();
+    clearTimeout(this.verdict);
     if (this.context) this.context.close();
     this.context = null;
   }
