@@ -4,11 +4,11 @@
 // desktop's own files, the password digest, the manifest and a service worker
 // that keeps all of it. Usage: node build.mjs CORE_DIR OUT_DIR
 import { execFileSync } from 'node:child_process';
-import crypto from 'node:crypto';
 import fs from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import * as esbuild from 'esbuild';
+import { WriteServiceWorker } from './service_worker.mjs';
 import { XpmToPng } from './xpm_png.mjs';
 
 const web = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..');
@@ -64,20 +64,6 @@ execFileSync(python, [path.join(web, 'build', 'font_subset.py'),
   ...['curves', 'explorer', 'web/core'].flatMap((dir) => fs.readdirSync(path.join(root, dir))
     .filter((f) => /\.(h|cpp)$/.test(f)).map((f) => path.join(root, dir, f)))]);
 
-// The service worker last, over the list of everything else and its digest.
-const files = [];
-const walk = (dir) => {
-  for (const entry of fs.readdirSync(dir, { withFileTypes: true }).sort((a, b) => a.name.localeCompare(b.name))) {
-    const full = path.join(dir, entry.name);
-    if (entry.isDirectory()) walk(full);
-    else files.push(path.relative(outDir, full).split(path.sep).join('/'));
-  }
-};
-walk(outDir);
-const hash = crypto.createHash('sha256');
-for (const file of files) hash.update(file).update(fs.readFileSync(path.join(outDir, file)));
-const worker = fs.readFileSync(path.join(site, 'sw.js'), 'utf8')
-  .replace('@VERSION@', hash.digest('hex').slice(0, 16))
-  .replace('@FILES@', JSON.stringify(['./', ...files]));
-fs.writeFileSync(path.join(outDir, 'sw.js'), worker);
-console.log(`The site: ${outDir} (${files.length + 1} files)`);
+// The service worker last, over the list of everything else.
+const count = WriteServiceWorker(path.join(site, 'sw.js'), outDir);
+console.log(`The site: ${outDir} (${count + 1} files)`);
