@@ -1,7 +1,7 @@
 // Builds the site: the page's scripts bundled, the core's WebAssembly, the
 // font cut to the glyphs used, the English texts from the desktop's
 // translation, the icons, the pencil, the chime and the tone's ticks from the
-// desktop's own files, the password digest, the manifest and a service worker
+// desktop's own files, the manifest and a service worker
 // that keeps all of it. Usage: node build.mjs CORE_DIR OUT_DIR
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
@@ -27,7 +27,6 @@ const copy = (from, to) => fs.copyFileSync(from, path.join(outDir, to));
 
 for (const file of ['index.html', 'style.css', 'manifest.webmanifest']) copy(path.join(site, file), file);
 for (const file of ['mirelka_core.js', 'mirelka_core.wasm']) copy(path.join(coreDir, file), file);
-copy(path.join(root, 'resources', 'show-graph-password'), 'show-graph-password');
 copy(path.join(root, 'LICENSE'), 'LICENSE');
 for (const file of fs.readdirSync(path.join(root, 'resources')).filter((f) => /^(ding|tick-\d\d)\.wav$/.test(f)))
   copy(path.join(root, 'resources', file), `sounds/${file}`);
@@ -39,6 +38,8 @@ await esbuild.build({
   minify: true,
   target: ['chrome109', 'safari15', 'firefox115'],
   outdir: outDir,
+  // The shipped digest is built in, so that no file of the site stands where the teacher's goes.
+  define: { MIRELKA_SHIPPED_SETTING: JSON.stringify(fs.readFileSync(path.join(root, 'resources', 'show-graph-password'), 'utf8')) },
   logLevel: 'warning',
 });
 

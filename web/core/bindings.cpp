@@ -161,6 +161,7 @@ EMSCRIPTEN_BINDINGS(mirelka) {
       .function("KeyPress", &Page::KeyPress)
       .function("FocusChanged", &Page::FocusChanged)
       .function("FuncOptionClick", &Page::FuncOptionClick)
+      .function("PasswordFetched", &Page::PasswordFetched)
       .function("ShowGraphClicked", &Page::ShowGraphClicked)
       .function("PasswordDigest", &Page::PasswordDigest)
       .function("PasswordChecked", &Page::PasswordChecked)

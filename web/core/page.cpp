@@ -42,8 +42,8 @@ Page::Page(val front, val catalogue, double ratio)
       controller_(window_, surface_, window_),
       showGraph_(window_, controller_, password_) {}
 
-bool Page::ShowGraphClicked(const std::string& contents, const std::string& fetchFault, bool decodes) {
-  password_.Fetched(contents, fetchFault, decodes);
+bool Page::ShowGraphClicked(bool decodes) {
+  password_.Decoded(decodes);
   return showGraph_.Begin();
 }
 
@@ -52,7 +52,8 @@ val Page::Texts() {
                            {"soundBlocked", soundBlockedNotice}, {"sessionEnded", sessionEndedNotice},
                            {"restart", restartButton}, {"ok", okButton}, {"cancel", cancelButton},
                            {"close", closeButton}, {"promptTitle", passwordPromptTitle},
-                           {"promptMessage", passwordPromptMessage}});
+                           {"promptMessage", passwordPromptMessage}, {"workerRefusedTitle", workerRefusedTitle},
+                           {"workerRefused", workerRefusedNotice}, {"offlineRefused", offlineRefusedNotice}});
 }
 
 val Page::Form(double scale) {

@@ -34,9 +34,15 @@ class Page {
   void KeyPress(GraphKey key, bool shift) { controller_.KeyPress(key, shift); }
   void FocusChanged(GraphFocus focus) { controller_.FocusChanged(focus); }
   void FuncOptionClick(int index) { controller_.FuncOptionClick(static_cast<std::int16_t>(index)); }
-  // The show-graph button with the settings file's text or why it could not
-  // be fetched: whether to ask for the password (else the notice is shown).
-  bool ShowGraphClicked(const std::string& contents, const std::string& fetchFault, bool decodes);
+  // The settings file's text or why it could not be fetched: the digest in
+  // it, for the worker to try, or "" if there is none.
+  std::string PasswordFetched(const std::string& contents, const std::string& fetchFault) {
+    password_.Fetched(contents, fetchFault);
+    return password_.Digest();
+  }
+  // The show-graph button once the worker said whether the digest decodes:
+  // whether to ask for the password (else the notice is shown).
+  bool ShowGraphClicked(bool decodes);
   std::string PasswordDigest() const { return password_.Digest(); }
   void PasswordChecked(bool match) { showGraph_.Finish(match); }
   void ExitClicked() { controller_.Command1Click(); }

@@ -55,11 +55,34 @@ self.addEventListener('activate', (event) => {
   })());
 });
 
-// The teacher's digest, or the server's word that there is none, kept for offline.
+// A settings file is a few lines: one past this is refused by the page, and not kept.
+const largestSettingsFile = 64 * 1024;
+
+// The body up to just past the limit, and whether that was all of it.
+async function Bounded(response) {
+  const reader = response.body.getReader();
+  const chunks = [];
+  for (let size = 0; size <= largestSettingsFile;) {
+    const { done, value } = await reader.read();
+    if (done) return { body: new Blob(chunks), whole: true };
+    size += value.length;
+    chunks.push(value);
+  }
+  reader.cancel().catch(() => {});
+  return { body: new Blob(chunks), whole: false };
+}
+
+// The teacher's digest, or the server's word that there is none, kept for
+// offline; of a file too large, only enough for the page to see it is.
 async function KeepPassword(cache, request) {
   const response = await fetch(request);
-  if (response.ok || response.status === 404) await cache.put(passwordFile, response.clone());
-  return response;
+  if (!response.ok && response.status !== 404) return response;
+  const { body, whole } = await Bounded(response);
+  const kept = new Response(body, { status: response.status, statusText: response.statusText,
+    headers: { 'Content-Type': response.headers.get('Content-Type') ?? 'text/plain' } });
+  if (whole) await cache.put(passwordFile, kept.clone());
+  else await cache.delete(passwordFile);
+  return kept;
 }
 
 // A page reloaded while a new version waits: the new version takes over once

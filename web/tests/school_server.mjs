@@ -40,13 +40,15 @@ export function Publish(root, folder, build, daysOld) {
   for (const entry of fs.readdirSync(dir, { recursive: true })) fs.utimesSync(path.join(dir, entry), when, when);
 }
 
-// Serves `root` on `port`; `headers(urlPath)` adds headers of the test's choosing.
-export async function SchoolServer(port, headers = () => ({})) {
+// Serves `root` on `port`; `headers(urlPath)` adds headers of the test's choosing,
+// and `answer(urlPath, response)` answers itself where it returns true.
+export async function SchoolServer(port, headers = () => ({}), answer = () => false) {
   const root = fs.mkdtempSync(path.join(os.tmpdir(), 'mirelka-school-'));
   const served = [];
   const server = http.createServer((request, response) => {
     const urlPath = decodeURIComponent(new URL(request.url, 'http://x').pathname);
     served.push(urlPath);
+    if (answer(urlPath, response)) return undefined;
     let file = path.join(root, urlPath);
     if (!file.startsWith(root)) return response.writeHead(403).end();
     if (fs.existsSync(file) && fs.statSync(file).isDirectory()) file = path.join(file, 'index.html');
