@@ -217,6 +217,50 @@ Free software under the GNU General Public License, version 3 or later.</transla
         <source>閉じる</source>
         <translation>Close</translation>
     </message>
+    <message>
+        <source>グラフ表示</source>
+        <translation>Show graph</translation>
+    </message>
+    <message>
+        <source>ブラウザーがパスワードを確かめる worker を動かせないため、グラフを表示できません。このサイトの Content-Security-Policy が worker を止めているなら、サイトの管理者は worker-src に &apos;self&apos; を許して下さい。</source>
+        <translation>The browser cannot run the worker that checks the password, so the graph cannot be shown. If the site&apos;s Content-Security-Policy refuses workers, the site&apos;s administrator must allow &apos;self&apos; in its worker-src.</translation>
+    </message>
+    <message>
+        <source>このサイトの Content-Security-Policy が service worker を止めているため、オフラインでは使えません。サイトの管理者は worker-src に &apos;self&apos; を許して下さい。</source>
+        <translation>The site&apos;s Content-Security-Policy refuses the service worker, so Mirelka cannot be used offline. The site&apos;s administrator must allow &apos;self&apos; in its worker-src.</translation>
+    </message>
+    <message>
+        <source>Mirelka は、平面曲線の方程式をマウスで探しながら学ぶプログラムです。曲線を選び、左辺と右辺が等しくなる点を探しましょう。
+
+グラフの上のキー
+矢印キー：プローブを 1 ピクセル動かす
+Shift + 矢印キー：10 ピクセル動かす
+Home：原点へ
+Space、Return：クリックと同じく印を付ける
+T：近さの音のオン・オフ
+
+F1：このヘルプ&#x3000;終&#x3000;了ボタン：このページを終える
+
+先生へ：グラフ表示のパスワードは、このサイトのフォルダーの show-graph-password ファイルで決まります。ファイルは set-password.html のページで作れます。
+
+バージョン %1
+GNU 一般公衆利用許諾書 第 3 版以降のもとで配布される自由ソフトウェアです。</source>
+        <translation>Mirelka is a program for learning the equations of plane curves by hunting for them with the mouse. Choose a curve and look for the points where the left side equals the right.
+
+Keys on the graph
+Arrow keys: move the probe one pixel
+Shift + arrow keys: move it ten pixels
+Home: to the origin
+Space, Return: mark the point, as a click does
+T: the closeness tone on or off
+
+F1: this help    The Quit button: end this page
+
+For teachers: the show-graph password is set by the file show-graph-password in this site&apos;s folder. The page set-password.html makes the file.
+
+Version %1
+Free software under the GNU General Public License, version 3 or later.</translation>
+    </message>
 </context>
 <context>
     <name>Speech</name>

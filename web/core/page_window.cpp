@@ -2,7 +2,9 @@
 
 #include <array>
 
+#include "explorer/help_text.h"
 #include "explorer/readout_speech.h"
+#include "web/core/page_texts.h"
 
 namespace mirelka {
 
@@ -65,7 +67,9 @@ std::chrono::milliseconds PageWindow::ChimeLength() {
 void PageWindow::ShowProbe(bool shown, int x, int y) { front_.call<void>("ShowProbe", shown, x, y); }
 
 void PageWindow::ShowHelp(Text title, Text message) {
-  front_.call<void>("ShowHelp", Translated(title), Fill(Translated(message), version_));
+  // The desktop's help speaks of its own keys and of the command that sets the password.
+  const Text shown = message.original == helpMessage.original ? pageHelpMessage : message;
+  front_.call<void>("ShowHelp", Translated(title), Fill(Translated(shown), version_));
 }
 
 }  // namespace mirelka
