@@ -23,9 +23,10 @@ fs.rmSync(outDir, { recursive: true, force: true });
 fs.mkdirSync(path.join(outDir, 'icons'), { recursive: true });
 fs.mkdirSync(path.join(outDir, 'fonts'), { recursive: true });
 fs.mkdirSync(path.join(outDir, 'sounds'), { recursive: true });
+fs.mkdirSync(path.join(outDir, 'screenshots'), { recursive: true });
 const copy = (from, to) => fs.copyFileSync(from, path.join(outDir, to));
 
-for (const file of ['index.html', 'style.css', 'manifest.webmanifest']) copy(path.join(site, file), file);
+for (const file of ['index.html', 'style.css', 'opened.js']) copy(path.join(site, file), file);
 for (const file of ['mirelka_core.js', 'mirelka_core.wasm']) copy(path.join(coreDir, file), file);
 copy(path.join(root, 'LICENSE'), 'LICENSE');
 for (const file of fs.readdirSync(path.join(root, 'resources')).filter((f) => /^(ding|tick-\d\d)\.wav$/.test(f)))
@@ -50,6 +51,20 @@ const svg = path.join(root, 'resources', 'org.mirelka.Mirelka.svg');
 copy(svg, 'icons/org.mirelka.Mirelka.svg');
 for (const [size, name] of [[192, 'icon-192.png'], [512, 'icon-512.png'], [180, 'apple-touch-icon.png']])
   execFileSync('rsvg-convert', ['-w', String(size), '-h', String(size), '-o', path.join(outDir, 'icons', name), svg]);
+
+// A maskable icon: the drawing inside the circle every launcher's mask keeps, on the page's colour.
+const manifest = JSON.parse(fs.readFileSync(path.join(site, 'manifest.webmanifest'), 'utf8'));
+const drawing = fs.readFileSync(svg, 'utf8').replace(/^<\?xml[^>]*>\s*/, '').replace(/<!--[\s\S]*?-->\s*/g, '')
+  .replace(' width="128" height="128" ', ' x="28" y="28" width="72" height="72" ');
+const maskable = path.join(outDir, 'icons', 'maskable.svg');
+fs.writeFileSync(maskable, `<svg xmlns="http://www.w3.org/2000/svg" width="128" height="128" viewBox="0 0 128 128">` +
+  `<rect width="128" height="128" fill="${manifest.background_color}"/>${drawing}</svg>`);
+execFileSync('rsvg-convert', ['-w', '512', '-h', '512', '-o', path.join(outDir, 'icons', 'icon-maskable-512.png'), maskable]);
+fs.rmSync(maskable);
+for (const file of fs.readdirSync(path.join(site, 'screenshots'))) copy(path.join(site, 'screenshots', file), `screenshots/${file}`);
+// The English page names its own manifest, so that the installed app speaks the page's language.
+fs.writeFileSync(path.join(outDir, 'manifest.en.webmanifest'), `${JSON.stringify({ ...manifest, ...manifest.en, en: undefined }, null, 2)}\n`);
+fs.writeFileSync(path.join(outDir, 'manifest.webmanifest'), `${JSON.stringify({ ...manifest, en: undefined }, null, 2)}\n`);
 
 const pencil = XpmToPng(fs.readFileSync(path.join(root, 'resources', 'pencil.xpm'), 'latin1'));
 fs.writeFileSync(path.join(outDir, 'pencil.png'), pencil.png);
