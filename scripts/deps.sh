@@ -2,7 +2,8 @@
 # Installs, from Debian's packages, whatever is missing to build and run
 # Mirelka; with --web also what its browser version is built with (the site's
 # npm packages come from web/package-lock.json, by scripts/web.sh), and with
-# --test what its tests, benchmarks and package need, the browser's included,
+# --test what its tests, benchmarks and package need, the browser's and nginx
+# (which serves the site in a test) included,
 # and with --pipewire also the PipeWire server that bench/chime_figures.sh
 # --pipewire times the chime under (it installs beside PulseAudio, which stays).
 # Fast when everything is there: it asks dpkg first and calls apt-get only for what is missing.
@@ -27,6 +28,7 @@ test_packages=(
   orca speech-dispatcher speech-dispatcher-espeak-ng libglib2.0-bin
   appstream desktop-file-utils
   build-essential debhelper lintian mandoc
+  nginx-light
 )
 # The browser version: the core in WebAssembly, node for its tests and the
 # site's build, Chromium for the browser tests, and the font's and icons' tools.
@@ -62,4 +64,5 @@ else
 fi
 export DEBIAN_FRONTEND=noninteractive
 "${sudo[@]}" apt-get update -qq
-"${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+# apt may be busy with another install on a shared machine: wait for it rather than fail.
+"${sudo[@]}" apt-get -o DPkg::Lock::Timeout=900 install -y -qq --no-install-recommends "${missing[@]}"
