@@ -169,27 +169,6 @@ std::string Octal(mode_t mode) {
   return text;
 }
 
-// Whether `text` is UTF-8 (no overlong form, surrogate or code point past
-// U+10FFFF) and holds no NUL.
-bool ValidText(std::string_view text) {
-  for (std::size_t i = 0; i < text.size();) {
-    const auto lead = static_cast<unsigned char>(text[i]);
-    if (lead == 0) return false;
-    const std::size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xe ? 3 : (lead >> 3) == 0x1e ? 4 : 0;
-    if (length == 0 || i + length > text.size()) return false;
-    char32_t point = length == 1 ? lead : lead & (0x7f >> length);
-    for (std::size_t k = 1; k < length; ++k) {
-      const auto next = static_cast<unsigned char>(text[i + k]);
-      if ((next >> 6) != 0x2) return false;
-      point = (point << 6) | (next & 0x3f);
-    }
-    constexpr char32_t shortest[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (point < shortest[length] || point > 0x10ffff || (point >= 0xd800 && point <= 0xdfff)) return false;
-    i += length;
-  }
-  return true;
-}
-
 }  // namespace
 
 int SetPasswordDialogue(const std::filesystem::path& file, std::istream& in, std::ostream& out, bool hideInput) {
@@ -230,7 +209,7 @@ int SetPasswordDialogue(const std::filesystem::path& file, std::istream& in, std
     return 1;
   }
   // The window and the page take what is typed as UTF-8 text: any other bytes could never be matched.
-  if (!ValidText(first.text())) {
+  if (!IsPasswordText(first.text())) {
     out << "A password must be UTF-8 text without NUL; nothing changed.\n";
     return 1;
   }

@@ -263,6 +263,57 @@ Free software under the GNU General Public License, version 3 or later.</transla
     </message>
 </context>
 <context>
+    <name>PasswordPage</name>
+    <message>
+        <source>グラフ表示のパスワードの設定</source>
+        <translation>The Show-Graph Password</translation>
+    </message>
+    <message>
+        <source>新しいパスワードを 2 回入力して下さい。このブラウザーの中で、パスワードのダイジェスト（Argon2id）だけを持つ show-graph-password ファイルを作ります。パスワードはどこにも送られません。</source>
+        <translation>Type the new password twice. This browser makes the file show-graph-password, which holds only the password&apos;s digest (Argon2id). The password is sent nowhere.</translation>
+    </message>
+    <message>
+        <source>新しいパスワード</source>
+        <translation>New password</translation>
+    </message>
+    <message>
+        <source>もう一度</source>
+        <translation>Once more</translation>
+    </message>
+    <message>
+        <source>ファイルを作る</source>
+        <translation>Make the file</translation>
+    </message>
+    <message>
+        <source>ダイジェストを計算しています…</source>
+        <translation>Forming the digest…</translation>
+    </message>
+    <message>
+        <source>show-graph-password ファイルを保存しました。サイトのフォルダーの index.html の横に置いて下さい。そのときから、グラフ表示はこのパスワードを求めます。</source>
+        <translation>The file show-graph-password is saved. Put it in the site&apos;s folder, beside index.html: from then on, Show graph asks for this password.</translation>
+    </message>
+    <message>
+        <source>ファイルを作れませんでした：%1</source>
+        <translation>The file could not be made: %1</translation>
+    </message>
+    <message>
+        <source>2 回の入力が違います。</source>
+        <translation>The two entries differ.</translation>
+    </message>
+    <message>
+        <source>空のパスワードは使えません。</source>
+        <translation>An empty password is not allowed.</translation>
+    </message>
+    <message>
+        <source>パスワードは 4096 バイトまでです。</source>
+        <translation>A password is at most 4096 bytes.</translation>
+    </message>
+    <message>
+        <source>パスワードに使えない文字があります。</source>
+        <translation>The password holds a character that cannot be used.</translation>
+    </message>
+</context>
+<context>
     <name>Speech</name>
     <message>
         <source>x %1、y %2</source>

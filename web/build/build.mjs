@@ -26,14 +26,15 @@ fs.mkdirSync(path.join(outDir, 'sounds'), { recursive: true });
 fs.mkdirSync(path.join(outDir, 'screenshots'), { recursive: true });
 const copy = (from, to) => fs.copyFileSync(from, path.join(outDir, to));
 
-for (const file of ['index.html', 'style.css', 'opened.js']) copy(path.join(site, file), file);
+for (const file of ['index.html', 'style.css', 'opened.js', 'set-password.html', 'set_password.css']) copy(path.join(site, file), file);
 for (const file of ['mirelka_core.js', 'mirelka_core.wasm']) copy(path.join(coreDir, file), file);
 copy(path.join(root, 'LICENSE'), 'LICENSE');
 for (const file of fs.readdirSync(path.join(root, 'resources')).filter((f) => /^(ding|tick-\d\d)\.wav$/.test(f)))
   copy(path.join(root, 'resources', file), `sounds/${file}`);
 
 await esbuild.build({
-  entryPoints: { app: path.join(site, 'src', 'main.js'), password_worker: path.join(site, 'src', 'password_worker.js') },
+  entryPoints: { app: path.join(site, 'src', 'main.js'), password_worker: path.join(site, 'src', 'password_worker.js'),
+    set_password: path.join(site, 'src', 'set_password.js') },
   bundle: true,
   format: 'esm',
   minify: true,
@@ -75,7 +76,7 @@ if (!css.includes(`url("pencil.png") ${pencil.hotX} ${pencil.hotY}`)) throw new 
 execFileSync(python, [path.join(web, 'build', 'font_subset.py'),
   '/usr/share/fonts/opentype/ipafont-gothic/ipagp.ttf', '/usr/share/doc/fonts-ipafont-gothic/copyright',
   path.join(outDir, 'fonts', 'ipagp-subset.woff2'), path.join(outDir, 'fonts', 'LICENSE-IPA-Font.txt'),
-  path.join(site, 'index.html'), ...fs.readdirSync(path.join(site, 'src')).map((f) => path.join(site, 'src', f)),
+  path.join(site, 'index.html'), path.join(site, 'set-password.html'), ...fs.readdirSync(path.join(site, 'src')).map((f) => path.join(site, 'src', f)),
   path.join(root, 'resources', 'translations', 'mirelka_en.ts'),
   ...['curves', 'explorer', 'web/core'].flatMap((dir) => fs.readdirSync(path.join(root, dir))
     .filter((f) => /\.(h|cpp)$/.test(f)).map((f) => path.join(root, dir, f)))]);
