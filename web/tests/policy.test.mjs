@@ -17,6 +17,9 @@ async function Serve(page, policy) {
   });
 }
 
+// The page's files still on their way when a test ends are let go.
+test.afterEach(({ page }) => page.unrouteAll({ behavior: 'ignoreErrors' }));
+
 const Refused = (page) => {
   const refused = [];
   page.on('console', (message) => { if (/Content Security Policy/.test(message.text())) refused.push(message.text()); });
@@ -34,7 +37,6 @@ test('under a strict policy the page runs, its service worker too, and the shipp
   await page.keyboard.press('Enter');
   await expect.poll(async () => (await CanvasPixels(page)).bytes.equals(axesPixels(1)), { timeout: 10000 }).toBe(false);
   expect(refused).toEqual([]);
-  await page.unrouteAll({ behavior: 'ignoreErrors' });
 });
 
 test('a policy that refuses WebAssembly says what to allow, in both languages', async ({ page }) => {
