@@ -4,8 +4,6 @@
 import { test, expect } from '@playwright/test';
 import { BuildsSeen, Publish, SchoolServer, TestPort } from './school_server.mjs';
 
-test.describe.configure({ mode: 'serial' });
-
 let server;
 test.beforeEach(async () => { server = await SchoolServer(TestPort()); });
 test.afterEach(async () => { await server.close(); });
