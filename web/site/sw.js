@@ -95,7 +95,10 @@ function HandOver(waiting) {
 
 async function Answer(request) {
   const waiting = self.registration.waiting;
-  if (request.mode === 'navigate' && waiting && (await self.clients.matchAll()).length < 2) return HandOver(waiting);
+  // A reload, while no other page of this copy is open (the page reloaded is
+  // the one open); a page opened beside another waits with it.
+  const reload = request.mode === 'navigate' && ['no-cache', 'reload'].includes(request.cache);
+  if (reload && waiting && (await self.clients.matchAll()).length < 2) return HandOver(waiting);
   const cache = await caches.open(cacheName);
   if (request.url === passwordFile) {
     try {

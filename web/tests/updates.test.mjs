@@ -84,3 +84,22 @@ test('two copies on one server: updating one leaves the other working offline', 
   expect(await BuildsSeen(one)).toEqual(All('A'));
   await context.close();
 });
+
+test('a page opened beside an open one gets its build, and both hand over once one is left and reloaded', async ({ browser }) => {
+  const context = await browser.newContext();
+  const [first, second] = [await context.newPage(), await context.newPage()];
+  Publish(server.root, 'mirelka', 'A', 20);
+  await Visit(first, server.url('/mirelka/'));
+  Publish(server.root, 'mirelka', 'B', 10);
+  await Reload(first);
+  await expect.poll(() => Waiting(first), { timeout: 20000 }).toBe(true);
+  // Opened, and reloaded, while the first is open: both stay on the build they run.
+  await Visit(second, server.url('/mirelka/'));
+  await Reload(second);
+  expect(await BuildsSeen(second)).toEqual(All('A'));
+  expect(await BuildsSeen(first)).toEqual(All('A'));
+  await second.close();
+  await Reload(first);
+  expect(await BuildsSeen(first)).toEqual(All('B'));
+  await context.close();
+});
