@@ -261,6 +261,18 @@ For teachers: the show-graph password is set by the file show-graph-password in 
 Version %1
 Free software under the GNU General Public License, version 3 or later.</translation>
     </message>
+    <message>
+        <source>グラフ表示のパスワードの設定が使えないため、グラフを表示できません。
+
+%1
+
+先生は、このサイトの set-password.html で show-graph-password ファイルを作り、index.html の横に置いて下さい。</source>
+        <translation>The graph cannot be shown: the show-graph password setting cannot be used.
+
+%1
+
+A teacher can make the file show-graph-password with this site&apos;s set-password.html and put it beside index.html.</translation>
+    </message>
 </context>
 <context>
     <name>PasswordPage</name>

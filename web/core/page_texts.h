@@ -25,6 +25,11 @@ inline constexpr Text offlineRefusedNotice = MIRELKA_TEXT(
     "Page",
     "このサイトの Content-Security-Policy が service worker を止めているため、オフラインでは使えません。"
     "サイトの管理者は worker-src に 'self' を許して下さい。");
+// The broken setting's notice on the page, which tells how the page's file is made; %1 is what is wrong.
+inline constexpr Text pageBrokenSettingMessage = MIRELKA_TEXT(
+    "Page",
+    "グラフ表示のパスワードの設定が使えないため、グラフを表示できません。\n\n%1\n\n"
+    "先生は、このサイトの set-password.html で show-graph-password ファイルを作り、index.html の横に置いて下さい。");
 // The help on the page: its keys and its password file, where the desktop's
 // speaks of Ctrl+Q and of the command that sets the password; %1 is the version.
 inline constexpr Text pageHelpMessage = MIRELKA_TEXT(

@@ -4,6 +4,7 @@
 
 #include "explorer/help_text.h"
 #include "explorer/readout_speech.h"
+#include "explorer/show_graph_command.h"
 #include "web/core/page_texts.h"
 
 namespace mirelka {
@@ -32,7 +33,9 @@ std::string PageWindow::AskText(Text, Text) { return {}; }
 void PageWindow::Beep() { front_.call<void>("Beep"); }
 
 void PageWindow::ShowNotice(Text title, Text message, std::string_view detail) {
-  front_.call<void>("ShowNotice", Translated(title), Fill(Translated(message), detail));
+  // The desktop's notice tells of the command that sets the password.
+  const Text shown = message.original == brokenSettingMessage.original ? pageBrokenSettingMessage : message;
+  front_.call<void>("ShowNotice", Translated(title), Fill(Translated(shown), detail));
 }
 
 void PageWindow::EndProgram() { front_.call<void>("EndProgram"); }

@@ -94,15 +94,19 @@ for (const locale of ['ja-JP', 'en-US']) {
       test(`${c.name} gives the desktop's notice, and no prompt`, async ({ page }) => {
         await ServeSetting(page, c.response);
         await OpenPage(page);
-        const explorer = Translation().Explorer;
+        const { Explorer: explorer, Page: pageTexts } = Translation();
         const title = 'パスワードの設定';
-        const message = Object.keys(explorer).find((source) => source.startsWith('グラフ表示のパスワードの設定が使えないため'));
+        // The desktop's notice, but telling of the page's own way to make the file.
+        const message = Object.keys(pageTexts).find((source) => source.startsWith('グラフ表示のパスワードの設定が使えないため'));
         const english = locale.startsWith('en');
         await page.getByRole('button', { name: english ? 'Show graph' : 'グラフ表示' }).click();
         const notice = page.getByRole('dialog');
         await expect(notice).toBeVisible();
         await expect(notice.locator('h2')).toHaveText(english ? explorer[title] : title);
-        expect(await notice.locator('p').textContent()).toBe((english ? explorer[message] : message).replace('%1', c.detail));
+        const said = await notice.locator('p').textContent();
+        expect(said).toBe((english ? pageTexts[message] : message).replace('%1', c.detail));
+        expect(said).toContain('set-password.html');
+        expect(said).not.toContain('sudo');
         await expect(page.locator('dialog#PasswordPrompt')).toHaveCount(0);
         await notice.getByRole('button').click();
         await expect(notice).toHaveCount(0);
