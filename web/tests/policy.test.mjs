@@ -48,6 +48,35 @@ test('a policy that refuses WebAssembly says what to allow, in both languages', 
   await expect(notice).toContainText("The site's Content-Security-Policy refuses WebAssembly");
 });
 
+// Without any policy: a browser without WebAssembly keeps its own notice, and a core that fails to load says why.
+test('a browser without WebAssembly keeps its own notice, in both languages', async ({ page }) => {
+  await page.addInitScript(() => { delete globalThis.WebAssembly; });
+  await page.goto('/');
+  const notice = page.locator('.notice[role="alert"]');
+  await expect(notice).toContainText('このブラウザーでは WebAssembly が使えないため');
+  await expect(notice).toContainText('This browser cannot run WebAssembly');
+});
+
+test('a core whose WebAssembly cannot be fetched gives the reason, and asks for a reload', async ({ page }) => {
+  await page.route('**/mirelka_core.wasm', (route) => route.fulfill({ status: 404, body: '' }));
+  await page.goto('/');
+  const notice = page.locator('.notice[role="alert"]');
+  await expect(notice).toContainText('Mirelka の本体を読み込めませんでした');
+  await expect(notice).toContainText("Mirelka's core could not be loaded (");
+  await expect(notice).not.toContainText('Content-Security-Policy');
+});
+
+test('under the strict policy the password page makes its file too', async ({ page }) => {
+  await Serve(page, strict);
+  await page.goto('/set-password.html');
+  await expect(page.locator('html')).toHaveAttribute('data-ready', 'true');
+  await page.locator('#first').fill('6.28');
+  await page.locator('#second').fill('6.28');
+  const saved = page.waitForEvent('download');
+  await page.locator('#make').click();
+  expect((await saved).suggestedFilename()).toBe('show-graph-password');
+});
+
 for (const locale of ['ja-JP', 'en-US']) {
   test.describe(`in ${locale}`, () => {
     test.use({ locale });
