@@ -103,3 +103,18 @@ test('a page opened beside an open one gets its build, and both hand over once o
   expect(await BuildsSeen(first)).toEqual(All('B'));
   await context.close();
 });
+
+test('the caches this copy kept under its former single name go, another copy\'s stay', async ({ page }) => {
+  const fs = await import('node:fs');
+  const path = await import('node:path');
+  Publish(server.root, 'mirelka', 'A', 20);
+  fs.writeFileSync(path.join(server.root, 'blank.html'), '<!doctype html><title>blank</title>');
+  await page.goto(server.url('/blank.html'));
+  await page.evaluate(async () => {
+    for (const [name, folder] of [['mirelka-0123456789abcdef', 'mirelka'], ['mirelka-fedcba9876543210', 'other']])
+      await (await caches.open(name)).put(`/${folder}/index.html`, new Response('kept before'));
+  });
+  await Visit(page, server.url('/mirelka/'));
+  const names = await page.evaluate(async () => (await caches.keys()).filter((name) => name.startsWith('mirelka-')));
+  expect(names).toEqual(['mirelka-fedcba9876543210']);
+});
