@@ -208,6 +208,11 @@ int SetPasswordDialogue(const std::filesystem::path& file, std::istream& in, std
     out << "An empty password is not allowed; nothing changed.\n";
     return 1;
   }
+  // The window and the page take what is typed as UTF-8 text: any other bytes could never be matched.
+  if (!IsPasswordText(first.text())) {
+    out << "A password must be UTF-8 text without NUL; nothing changed.\n";
+    return 1;
+  }
   std::string why;
   if (!MakeFolders(file.parent_path(), why) || !WritePasswordDigest(file, first.text(), why)) {
     out << "Could not set the password: " << why << '\n';

@@ -77,4 +77,29 @@ std::optional<std::string> ParsePasswordSettings(std::string_view contents, std:
   return std::nullopt;
 }
 
+std::string PasswordSettingsText(std::string_view digest) {
+  return "# The show-graph password of Mirelka, as an Argon2id digest.\n"
+         "# Set a new one with: mirelka --set-password\n" +
+         std::string(passwordKey) + " = " + std::string(digest) + "\n";
+}
+
+bool IsPasswordText(std::string_view text) {
+  for (std::size_t i = 0; i < text.size();) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    if (lead == 0) return false;
+    const std::size_t length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xe ? 3 : (lead >> 3) == 0x1e ? 4 : 0;
+    if (length == 0 || i + length > text.size()) return false;
+    char32_t point = length == 1 ? lead : lead & (0x7f >> length);
+    for (std::size_t k = 1; k < length; ++k) {
+      const auto next = static_cast<unsigned char>(text[i + k]);
+      if ((next >> 6) != 0x2) return false;
+      point = (point << 6) | (next & 0x3f);
+    }
+    constexpr char32_t shortest[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (point < shortest[length] || point > 0x10ffff || (point >= 0xd800 && point <= 0xdfff)) return false;
+    i += length;
+  }
+  return true;
+}
+
 }  // namespace mirelka

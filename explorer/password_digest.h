@@ -25,4 +25,11 @@ std::string DigestFault(std::string_view digest);
 // "#" comment lines), or nothing with the reason in `why`.
 std::optional<std::string> ParsePasswordSettings(std::string_view contents, std::string& why);
 
+// The text of a settings file that holds `digest`, as every way of setting the password writes it.
+std::string PasswordSettingsText(std::string_view digest);
+
+// Whether `text` is UTF-8 (no overlong form, surrogate or code point past
+// U+10FFFF) and holds no NUL: what the window and the page send as typed.
+bool IsPasswordText(std::string_view text);
+
 }  // namespace mirelka

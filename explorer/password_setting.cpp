@@ -166,9 +166,7 @@ bool WritePasswordDigest(const std::filesystem::path& file, std::string_view pas
     why = folder.string() + ": cannot write a new file there: " + Reason(errno);
     return false;
   }
-  const std::string text = "# The show-graph password of Mirelka, as an Argon2id digest.\n"
-                           "# Set a new one with: mirelka --set-password\n" +
-                           std::string(passwordKey) + " = " + digest + "\n";
+  const std::string text = PasswordSettingsText(digest);
   const auto fail = [&](const std::string& what) {
     why = what + ": " + Reason(errno);
     ::close(fd);

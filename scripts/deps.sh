@@ -2,7 +2,8 @@
 # Installs, from Debian's packages, whatever is missing to build and run
 # Mirelka; with --web also what its browser version is built with (the site's
 # npm packages come from web/package-lock.json, by scripts/web.sh), and with
-# --test what its tests, benchmarks and package need, the browser's included,
+# --test what its tests, benchmarks and package need, the browser's, nginx's
+# and Apache's (which serve the site in a test) included,
 # and with --pipewire also the PipeWire server that bench/chime_figures.sh
 # --pipewire times the chime under (it installs beside PulseAudio, which stays).
 # Fast when everything is there: it asks dpkg first and calls apt-get only for what is missing.
@@ -27,6 +28,7 @@ test_packages=(
   orca speech-dispatcher speech-dispatcher-espeak-ng libglib2.0-bin
   appstream desktop-file-utils
   build-essential debhelper lintian mandoc
+  nginx-light apache2
 )
 # The browser version: the core in WebAssembly, node for its tests and the
 # site's build, Chromium for the browser tests, and the font's, icons' and pencil's tools.

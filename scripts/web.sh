@@ -35,7 +35,9 @@ if $build_only; then
   archive=build/web/mirelka-web-$version.zip
   rm -f "$archive"
   # One folder, mirelka/, so that unpacking never scatters files over the server's root.
-  (cd build/web && rm -rf pack && mkdir pack && cp -r site pack/mirelka &&
+  # Beside the site, what the school's administrator reads: how to deploy it, and the servers' settings.
+  (cd build/web && rm -rf pack && mkdir pack && cp -r site pack/mirelka && cp ../../web/deploy/README.txt pack/mirelka/ &&
+    mkdir pack/mirelka/server && cp ../../web/deploy/nginx.conf ../../web/deploy/apache.conf pack/mirelka/server/ &&
     cd pack && /usr/bin/python3 -m zipfile -c "../mirelka-web-$version.zip" mirelka && cd .. && rm -rf pack)
   echo "The site: build/web/site/; for a school's server: $archive"
   exit 0

@@ -20,7 +20,10 @@ node --test web/build/pixmap_png.test.mjs
 # The school's archive: one folder holding the whole site.
 archive=$(ls build/web/mirelka-web-*.zip)
 in_archive=$(/usr/bin/python3 -m zipfile -l "$archive" | awk 'NR > 1 && $1 !~ /\/$/ {print $1}' | sort)
-in_site=$(cd build/web/site && find . -type f | sed 's|^\./|mirelka/|' | sort)
-[[ $in_archive == "$in_site" ]] || { echo "FAIL: $archive does not hold build/web/site/ as mirelka/" >&2; exit 1; }
+in_site=$( (cd build/web/site && find . -type f | sed 's|^\./|mirelka/|';
+  printf '%s\n' mirelka/README.txt mirelka/server/nginx.conf mirelka/server/apache.conf) | sort)
+[[ $in_archive == "$in_site" ]] || { echo "FAIL: $archive does not hold build/web/site/ as mirelka/ with its README.txt" >&2; exit 1; }
+# Unpacked over a folder, it never writes over the teacher's password file.
+! grep -qx 'mirelka/show-graph-password' <<<"$in_archive" || { echo "FAIL: $archive holds show-graph-password" >&2; exit 1; }
 echo "The page in headless Chromium:"
 (cd web && MIRELKA_NATIVE_BIN=../build/default/bin npx playwright test)

@@ -71,6 +71,20 @@ TEST_F(PasswordDialogueTest, ChangesNothingOnDifferentOrMissingEntries) {
   EXPECT_TRUE(Check("1.23"));
 }
 
+// Bytes the window and the page could never send: not UTF-8, or a NUL.
+TEST_F(PasswordDialogueTest, RefusesWhatIsNotUtf8TextOrHoldsANul) {
+  for (const std::string& entry : {std::string("6.2\xff"), std::string("\xc3"), std::string("\xc0\xae"),
+                                  std::string("\xed\xa0\x80"), std::string("\xf4\x90\x80\x80"), std::string("6\0" "28", 4)}) {
+    EXPECT_EQ(Run(entry + "\n" + entry + "\n", Setting()), 1) << out.str();
+    EXPECT_NE(out.str().find("UTF-8 text without NUL; nothing changed"), std::string::npos) << out.str();
+    EXPECT_FALSE(fs::exists(Setting()));
+  }
+  for (const std::string entry : {"円周率", "pi \xf0\x9f\x8d\xb0", "\xc3\xa9t\xc3\xa9"}) {
+    EXPECT_EQ(Run(entry + "\n" + entry + "\n", Setting()), 0) << out.str();
+    EXPECT_TRUE(Check(entry));
+  }
+}
+
 // Refused before anything is asked, and without making any folder.
 TEST_F(PasswordDialogueTest, RefusesAFileNameThatNamesNoFile) {
   const std::pair<fs::path, const char*> cases[] = {{"", "an empty FILE names no file"},

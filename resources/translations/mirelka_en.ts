@@ -207,7 +207,7 @@ Home：原点へ
 Space、Return：クリックと同じく印を付ける
 T：近さの音のオン・オフ
 
-指やペンで：グラフに触れると、指の少し上にプローブが出て、その点の値が表示されます。曲線の上で指を離すと印が付きます。タッチ画面では、下のボタンがグラフの上のキーの代わりになります。
+指やペンで：グラフに触れると、指の少し上にプローブが出て、その点の値が表示されます。曲線の上で指を離すと印が付きます。
 
 F1：このヘルプ&#x3000;Ctrl+Q：終了
 
@@ -224,7 +224,7 @@ Home: to the origin
 Space, Return: mark the point, as a click does
 T: the closeness tone on or off
 
-With a finger or a pen: touch the graph and the probe appears a little above your finger, with the values at its point. Lift your finger on the curve to leave a mark. On a touch screen, the buttons below stand in for the keys on the graph.
+With a finger or a pen: touch the graph and the probe appears a little above your finger, with the values at its point. Lift your finger on the curve to leave a mark.
 
 F1: this help    Ctrl+Q: quit
 
@@ -275,6 +275,117 @@ Free software under the GNU General Public License, version 3 or later.</transla
     <message>
         <source>グラフの操作</source>
         <translation>Graph controls</translation>
+    </message>
+    <message>
+        <source>グラフ表示</source>
+        <translation>Show graph</translation>
+    </message>
+    <message>
+        <source>ブラウザーがパスワードを確かめる worker を動かせないため、グラフを表示できません。このサイトの Content-Security-Policy が worker を止めているなら、サイトの管理者は worker-src に &apos;self&apos; を許して下さい。</source>
+        <translation>The browser cannot run the worker that checks the password, so the graph cannot be shown. If the site&apos;s Content-Security-Policy refuses workers, the site&apos;s administrator must allow &apos;self&apos; in its worker-src.</translation>
+    </message>
+    <message>
+        <source>このサイトの Content-Security-Policy が service worker を止めているため、オフラインでは使えません。サイトの管理者は worker-src に &apos;self&apos; を許して下さい。</source>
+        <translation>The site&apos;s Content-Security-Policy refuses the service worker, so Mirelka cannot be used offline. The site&apos;s administrator must allow &apos;self&apos; in its worker-src.</translation>
+    </message>
+    <message>
+        <source>Mirelka は、平面曲線の方程式をマウスで探しながら学ぶプログラムです。曲線を選び、左辺と右辺が等しくなる点を探しましょう。
+
+グラフの上のキー
+矢印キー：プローブを 1 ピクセル動かす
+Shift + 矢印キー：10 ピクセル動かす
+Home：原点へ
+Space、Return：クリックと同じく印を付ける
+T：近さの音のオン・オフ
+
+指やペンで：グラフに触れると、指の少し上にプローブが出て、その点の値が表示されます。曲線の上で指を離すと印が付きます。タッチ画面では、下のボタンがグラフの上のキーの代わりになります。
+
+F1：このヘルプ&#x3000;終&#x3000;了ボタン：このページを終える
+
+先生へ：グラフ表示のパスワードは、このサイトのフォルダーの show-graph-password ファイルで決まります。ファイルは set-password.html のページで作れます。
+
+バージョン %1
+GNU 一般公衆利用許諾書 第 3 版以降のもとで配布される自由ソフトウェアです。</source>
+        <translation>Mirelka is a program for learning the equations of plane curves by hunting for them with the mouse. Choose a curve and look for the points where the left side equals the right.
+
+Keys on the graph
+Arrow keys: move the probe one pixel
+Shift + arrow keys: move it ten pixels
+Home: to the origin
+Space, Return: mark the point, as a click does
+T: the closeness tone on or off
+
+With a finger or a pen: touch the graph and the probe appears a little above your finger, with the values at its point. Lift your finger on the curve to leave a mark. On a touch screen, the buttons below stand in for the keys on the graph.
+
+F1: this help    The Quit button: end this page
+
+For teachers: the show-graph password is set by the file show-graph-password in this site&apos;s folder. The page set-password.html makes the file.
+
+Version %1
+Free software under the GNU General Public License, version 3 or later.</translation>
+    </message>
+    <message>
+        <source>グラフ表示のパスワードの設定が使えないため、グラフを表示できません。
+
+%1
+
+先生は、このサイトの set-password.html で show-graph-password ファイルを作り、index.html の横に置いて下さい。</source>
+        <translation>The graph cannot be shown: the show-graph password setting cannot be used.
+
+%1
+
+A teacher can make the file show-graph-password with this site&apos;s set-password.html and put it beside index.html.</translation>
+    </message>
+</context>
+<context>
+    <name>PasswordPage</name>
+    <message>
+        <source>グラフ表示のパスワードの設定</source>
+        <translation>The Show-Graph Password</translation>
+    </message>
+    <message>
+        <source>新しいパスワードを 2 回入力して下さい。このブラウザーの中で、パスワードのダイジェスト（Argon2id）だけを持つ show-graph-password ファイルを作ります。パスワードはどこにも送られません。</source>
+        <translation>Type the new password twice. This browser makes the file show-graph-password, which holds only the password&apos;s digest (Argon2id). The password is sent nowhere.</translation>
+    </message>
+    <message>
+        <source>新しいパスワード</source>
+        <translation>New password</translation>
+    </message>
+    <message>
+        <source>もう一度</source>
+        <translation>Once more</translation>
+    </message>
+    <message>
+        <source>ファイルを作る</source>
+        <translation>Make the file</translation>
+    </message>
+    <message>
+        <source>ダイジェストを計算しています…</source>
+        <translation>Forming the digest…</translation>
+    </message>
+    <message>
+        <source>show-graph-password ファイルを保存しました。サイトのフォルダーの index.html の横に置いて下さい。そのときから、グラフ表示はこのパスワードを求めます。</source>
+        <translation>The file show-graph-password is saved. Put it in the site&apos;s folder, beside index.html: from then on, Show graph asks for this password.</translation>
+    </message>
+    <message>
+        <source>ファイルを作れませんでした：%1</source>
+        <translation>The file could not be made: %1</translation>
+    </message>
+    <message>
+        <source>2 回の入力が違います。</source>
+        <translation>The two entries differ.</translation>
+    </message>
+    <message>
+        <source>空のパスワードは使えません。</source>
+        <translation>An empty password is not allowed.</translation>
+    </message>
+    <message>
+        <source>パスワードは 4096 バイトまでです。</source>
+        <translation>A password is at most 4096 bytes.</translation>
+    </message>
+    <message>
+        <source>パスワードに使えない文字があります。</source>
+        <translation>The password holds a character that cannot be used.</translation>
     </message>
 </context>
 <context>

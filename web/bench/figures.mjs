@@ -18,6 +18,8 @@
 //    to, so most of the figure is that wait.
 // 4. JavaScript heap: after 100,000 moves dispatched in the page to the same
 //    listener, beside before them, each after a full collection.
+// 5. A password file of 10 and of 40 MB: how long its refusal takes, and the
+//    longest task on the page's thread meanwhile.
 import { chromium } from '@playwright/test';
 import { spawn } from 'node:child_process';
 import fs from 'node:fs';
@@ -128,6 +130,30 @@ try {
   });
   console.log(`JavaScript heap: ${(heap.before / 1024).toFixed(0)} KiB before, ${(heap.after / 1024).toFixed(0)} KiB after 100,000 moves`);
   await context.close();
+
+  // 5. A password file far too large: the longest task on the page's thread
+  //    from the press of the show-graph button to its notice, against the
+  //    50 ms that makes a task long.
+  for (const megabytes of [10, 40]) {
+    const { context: large, page: pressed } = await Fresh();
+    const body = Buffer.alloc(megabytes * 1024 * 1024, '#');
+    await pressed.route('**/show-graph-password', (route) => route.fulfill({ body }));
+    await pressed.goto(base);
+    await pressed.locator('html[data-ready="true"]').waitFor();
+    await pressed.evaluate(() => {
+      globalThis.longest = 0;
+      new PerformanceObserver((list) => {
+        for (const entry of list.getEntries()) globalThis.longest = Math.max(globalThis.longest, entry.duration);
+      }).observe({ type: 'longtask' });
+    });
+    const started = Date.now();
+    await pressed.locator('#Command2').click();
+    await pressed.locator('dialog#Notice').waitFor();
+    const longest = await pressed.evaluate(() => globalThis.longest);
+    console.log(`A ${megabytes} MB password file: refused in ${Date.now() - started} ms, ` +
+      `longest task ${longest === 0 ? 'none over 50 ms' : ms(longest)} (floor: 50 ms)`);
+    await large.close();
+  }
 } finally {
   await browser.close();
   server.kill();

@@ -1,14 +1,14 @@
 // Builds the site: the page's scripts bundled, the core's WebAssembly, the
 // font cut to the glyphs used, the translations, the icons, the pencil, the
-// chime and the tone's ticks from the desktop's own files, the password digest, the manifest and a service worker
+// chime and the tone's ticks from the desktop's own files, the manifest and a service worker
 // that keeps all of it. Usage: node build.mjs CORE_DIR OUT_DIR
 import { execFileSync } from 'node:child_process';
-import crypto from 'node:crypto';
 import fs from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import * as esbuild from 'esbuild';
 import { PixmapPng } from './pixmap_png.mjs';
+import { WriteServiceWorker } from './service_worker.mjs';
 
 const web = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..');
 const root = path.resolve(web, '..');
@@ -22,22 +22,25 @@ fs.rmSync(outDir, { recursive: true, force: true });
 fs.mkdirSync(path.join(outDir, 'icons'), { recursive: true });
 fs.mkdirSync(path.join(outDir, 'fonts'), { recursive: true });
 fs.mkdirSync(path.join(outDir, 'sounds'), { recursive: true });
+fs.mkdirSync(path.join(outDir, 'screenshots'), { recursive: true });
 const copy = (from, to) => fs.copyFileSync(from, path.join(outDir, to));
 
-for (const file of ['index.html', 'style.css', 'manifest.webmanifest']) copy(path.join(site, file), file);
+for (const file of ['index.html', 'style.css', 'opened.js', 'set-password.html', 'set_password.css']) copy(path.join(site, file), file);
 for (const file of ['mirelka_core.js', 'mirelka_core.wasm']) copy(path.join(coreDir, file), file);
-copy(path.join(root, 'resources', 'show-graph-password'), 'show-graph-password');
 copy(path.join(root, 'LICENSE'), 'LICENSE');
 for (const file of fs.readdirSync(path.join(root, 'resources')).filter((f) => /^(ding|tick-\d\d)\.wav$/.test(f)))
   copy(path.join(root, 'resources', file), `sounds/${file}`);
 
 await esbuild.build({
-  entryPoints: { app: path.join(site, 'src', 'main.js'), password_worker: path.join(site, 'src', 'password_worker.js') },
+  entryPoints: { app: path.join(site, 'src', 'main.js'), password_worker: path.join(site, 'src', 'password_worker.js'),
+    set_password: path.join(site, 'src', 'set_password.js') },
   bundle: true,
   format: 'esm',
   minify: true,
   target: ['chrome109', 'safari15', 'firefox115'],
   outdir: outDir,
+  // The shipped digest is built in, so that no file of the site stands where the teacher's goes.
+  define: { MIRELKA_SHIPPED_SETTING: JSON.stringify(fs.readFileSync(path.join(root, 'resources', 'show-graph-password'), 'utf8')) },
   logLevel: 'warning',
 });
 
@@ -56,6 +59,20 @@ copy(svg, 'icons/org.mirelka.Mirelka.svg');
 for (const [size, name] of [[192, 'icon-192.png'], [512, 'icon-512.png'], [180, 'apple-touch-icon.png']])
   execFileSync('rsvg-convert', ['-w', String(size), '-h', String(size), '-o', path.join(outDir, 'icons', name), svg]);
 
+// A maskable icon: the drawing inside the circle every launcher's mask keeps, on the page's colour.
+const manifest = JSON.parse(fs.readFileSync(path.join(site, 'manifest.webmanifest'), 'utf8'));
+const drawing = fs.readFileSync(svg, 'utf8').replace(/^<\?xml[^>]*>\s*/, '').replace(/<!--[\s\S]*?-->\s*/g, '')
+  .replace(' width="128" height="128" ', ' x="28" y="28" width="72" height="72" ');
+const maskable = path.join(outDir, 'icons', 'maskable.svg');
+fs.writeFileSync(maskable, `<svg xmlns="http://www.w3.org/2000/svg" width="128" height="128" viewBox="0 0 128 128">` +
+  `<rect width="128" height="128" fill="${manifest.background_color}"/>${drawing}</svg>`);
+execFileSync('rsvg-convert', ['-w', '512', '-h', '512', '-o', path.join(outDir, 'icons', 'icon-maskable-512.png'), maskable]);
+fs.rmSync(maskable);
+for (const file of fs.readdirSync(path.join(site, 'screenshots'))) copy(path.join(site, 'screenshots', file), `screenshots/${file}`);
+// The English page names its own manifest, so that the installed app speaks the page's language.
+fs.writeFileSync(path.join(outDir, 'manifest.en.webmanifest'), `${JSON.stringify({ ...manifest, ...manifest.en, en: undefined }, null, 2)}\n`);
+fs.writeFileSync(path.join(outDir, 'manifest.webmanifest'), `${JSON.stringify({ ...manifest, en: undefined }, null, 2)}\n`);
+
 const pencil = PixmapPng(path.join(root, 'resources', 'pencil.xpm'), path.join(outDir, 'pencil.png'));
 const css = fs.readFileSync(path.join(outDir, 'style.css'), 'utf8');
 if (!css.includes(`url("pencil.png") ${pencil.hotX} ${pencil.hotY}`)) throw new Error('style.css: the pencil\'s hot spot is not the pixmap\'s');
@@ -64,25 +81,11 @@ if (!css.includes(`url("pencil.png") ${pencil.hotX} ${pencil.hotY}`)) throw new 
 execFileSync(python, [path.join(web, 'build', 'font_subset.py'),
   '/usr/share/fonts/opentype/ipafont-gothic/ipagp.ttf', '/usr/share/doc/fonts-ipafont-gothic/copyright',
   path.join(outDir, 'fonts', 'ipagp-subset.woff2'), path.join(outDir, 'fonts', 'LICENSE-IPA-Font.txt'),
-  path.join(site, 'index.html'), ...fs.readdirSync(path.join(site, 'src')).map((f) => path.join(site, 'src', f)),
+  path.join(site, 'index.html'), path.join(site, 'set-password.html'), ...fs.readdirSync(path.join(site, 'src')).map((f) => path.join(site, 'src', f)),
   ...tsFiles,
   ...['curves', 'explorer', 'web/core'].flatMap((dir) => fs.readdirSync(path.join(root, dir))
     .filter((f) => /\.(h|cpp)$/.test(f)).map((f) => path.join(root, dir, f)))]);
 
-// The service worker last, over the list of everything else and its digest.
-const files = [];
-const walk = (dir) => {
-  for (const entry of fs.readdirSync(dir, { withFileTypes: true }).sort((a, b) => a.name.localeCompare(b.name))) {
-    const full = path.join(dir, entry.name);
-    if (entry.isDirectory()) walk(full);
-    else files.push(path.relative(outDir, full).split(path.sep).join('/'));
-  }
-};
-walk(outDir);
-const hash = crypto.createHash('sha256');
-for (const file of files) hash.update(file).update(fs.readFileSync(path.join(outDir, file)));
-const worker = fs.readFileSync(path.join(site, 'sw.js'), 'utf8')
-  .replace('@VERSION@', hash.digest('hex').slice(0, 16))
-  .replace('@FILES@', JSON.stringify(['./', ...files]));
-fs.writeFileSync(path.join(outDir, 'sw.js'), worker);
-console.log(`The site: ${outDir} (${files.length + 1} files)`);
+// The service worker last, over the list of everything else.
+const count = WriteServiceWorker(path.join(site, 'sw.js'), outDir);
+console.log(`The site: ${outDir} (${count + 1} files)`);

@@ -63,6 +63,7 @@ EMSCRIPTEN_BINDINGS(mirelka) {
       .function("KeyPress", &Page::KeyPress)
       .function("FocusChanged", &Page::FocusChanged)
       .function("FuncOptionClick", &Page::FuncOptionClick)
+      .function("PasswordFetched", &Page::PasswordFetched)
       .function("ShowGraphClicked", &Page::ShowGraphClicked)
       .function("PasswordFetched", &Page::PasswordFetched)
       .function("PasswordChecked", &Page::PasswordChecked)

@@ -57,7 +57,8 @@ val Page::Texts() {
                            {"restart", restartButton}, {"ok", okButton}, {"cancel", cancelButton},
                            {"close", closeButton}, {"promptTitle", passwordPromptTitle},
                            {"promptMessage", passwordPromptMessage}, {"soundSilent", soundSilentNotice},
-                           {"graphButtons", graphButtonsName}});
+                           {"graphButtons", graphButtonsName}, {"workerRefusedTitle", workerRefusedTitle},
+                           {"workerRefused", workerRefusedNotice}, {"offlineRefused", offlineRefusedNotice}});
 }
 
 val Page::Form(double scale) {

@@ -2,7 +2,10 @@
 
 #include <array>
 
+#include "explorer/help_text.h"
 #include "explorer/readout_speech.h"
+#include "explorer/show_graph_command.h"
+#include "web/core/page_texts.h"
 
 namespace mirelka {
 
@@ -28,7 +31,9 @@ void PageWindow::PlayChime() { front_.call<void>("PlayChime"); }
 void PageWindow::Beep() { front_.call<void>("Beep"); }
 
 void PageWindow::ShowNotice(Text title, Text message, std::string_view detail) {
-  front_.call<void>("ShowNotice", Translated(title), Fill(Translated(message), detail));
+  // The desktop's notice tells of the command that sets the password.
+  const Text shown = message.original == brokenSettingMessage.original ? pageBrokenSettingMessage : message;
+  front_.call<void>("ShowNotice", Translated(title), Fill(Translated(shown), detail));
 }
 
 void PageWindow::EndProgram() { front_.call<void>("EndProgram"); }
@@ -63,7 +68,9 @@ std::chrono::milliseconds PageWindow::ChimeLength() {
 void PageWindow::ShowProbe(bool shown, int x, int y) { front_.call<void>("ShowProbe", shown, x, y); }
 
 void PageWindow::ShowHelp(Text title, Text message) {
-  front_.call<void>("ShowHelp", Translated(title), Fill(Translated(message), version_));
+  // The desktop's help speaks of its own keys and of the command that sets the password.
+  const Text shown = message.original == helpMessage.original ? pageHelpMessage : message;
+  front_.call<void>("ShowHelp", Translated(title), Fill(Translated(shown), version_));
 }
 
 }  // namespace mirelka

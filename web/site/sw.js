@@ -1,40 +1,113 @@
 // Keeps every file of the site, so that the page opens and works offline.
-// The build puts in the list of files and a version that changes with any of them.
+// The build puts in each file with its SHA-256 and a version that changes with any of them.
 const version = '@VERSION@';
 const files = @FILES@;
-const cacheName = `mirelka-${version}`;
-// The teacher may set a new password on the server: asked for first, kept for offline.
-const networkFirst = new Set(['show-graph-password']);
+// Each copy of the site on a server keeps caches of its own, named by where it lies.
+const prefix = `mirelka ${self.registration.scope} `;
+const cacheName = prefix + version;
+// Not the site's own: the teacher's, where one is put beside index.html.
+const passwordFile = new URL('show-graph-password', self.registration.scope).href;
+
+const Hex = (buffer) => [...new Uint8Array(buffer)].map((byte) => byte.toString(16).padStart(2, '0')).join('');
+
+// The whole version or none of it: each file past the browser's HTTP cache
+// (a server that sends only Last-Modified lets it hand back the last version's
+// files), and each checked against this version's digest, so that a folder
+// caught halfway through an update is tried again later instead of kept.
+async function Precache() {
+  const fetched = await Promise.all(files.map(async ([name, digest]) => {
+    const response = await fetch(new Request(name, { cache: 'reload' }));
+    if (!response.ok) throw new Error(`${name}: HTTP ${response.status}`);
+    if (Hex(await crypto.subtle.digest('SHA-256', await response.clone().arrayBuffer())) !== digest)
+      throw new Error(`${name} is not of version ${version}`);
+    return [name, response];
+  }));
+  const cache = await caches.open(cacheName);
+  for (const [name, response] of fetched) await cache.put(name, response);
+  await KeepPassword(cache, new Request(passwordFile, { cache: 'no-store' })).catch(() => {});
+}
 
 self.addEventListener('install', (event) => {
-  event.waitUntil(caches.open(cacheName).then((cache) => cache.addAll(files)).then(() => self.skipWaiting()));
+  event.waitUntil(Precache().catch(async (error) => {
+    await caches.delete(cacheName);
+    throw error;
+  }));
 });
+
+// A new version waits while a page of the last one is open, so that no page
+// gets files of two versions; a page that is reloaded alone hands over.
+self.addEventListener('message', (event) => {
+  if (event.data === 'take-over') event.waitUntil(self.skipWaiting());
+});
+
+// The caches of this copy's earlier versions; also those of this copy that
+// were named before copies kept their own.
+async function Stale(name) {
+  if (name.startsWith(prefix)) return name !== cacheName;
+  return /^mirelka-[0-9a-f]{16}$/.test(name) &&
+    (await (await caches.open(name)).match(new URL('index.html', self.registration.scope).href)) !== undefined;
+}
 
 self.addEventListener('activate', (event) => {
-  event.waitUntil(
-    caches.keys()
-      .then((names) => Promise.all(names.filter((name) => name.startsWith('mirelka-') && name !== cacheName)
-        .map((name) => caches.delete(name))))
-      .then(() => self.clients.claim()));
+  event.waitUntil((async () => {
+    for (const name of await caches.keys()) if (await Stale(name)) await caches.delete(name);
+    await self.clients.claim();
+  })());
 });
 
-async function FromNetwork(request, cache) {
+// A settings file is a few lines: one past this is refused by the page, and not kept.
+const largestSettingsFile = 64 * 1024;
+
+// The body up to just past the limit, and whether that was all of it.
+async function Bounded(response) {
+  const reader = response.body.getReader();
+  const chunks = [];
+  for (let size = 0; size <= largestSettingsFile;) {
+    const { done, value } = await reader.read();
+    if (done) return { body: new Blob(chunks), whole: true };
+    size += value.length;
+    chunks.push(value);
+  }
+  reader.cancel().catch(() => {});
+  return { body: new Blob(chunks), whole: false };
+}
+
+// The teacher's digest, or the server's word that there is none, kept for
+// offline; of a file too large, only enough for the page to see it is.
+async function KeepPassword(cache, request) {
   const response = await fetch(request);
-  if (response.ok) await cache.put(request, response.clone());
-  return response;
+  if (!response.ok && response.status !== 404) return response;
+  const { body, whole } = await Bounded(response);
+  const kept = new Response(body, { status: response.status, statusText: response.statusText,
+    headers: { 'Content-Type': response.headers.get('Content-Type') ?? 'text/plain' } });
+  if (whole) await cache.put(passwordFile, kept.clone());
+  else await cache.delete(passwordFile);
+  return kept;
+}
+
+// A page reloaded while a new version waits: the new version takes over once
+// this answer is given (it cannot before), and the page asks again, now of it.
+function HandOver(waiting) {
+  waiting.postMessage('take-over');
+  return new Response('<!doctype html><meta http-equiv="refresh" content="0">',
+    { headers: { 'Content-Type': 'text/html; charset=utf-8', 'Cache-Control': 'no-store' } });
 }
 
 async function Answer(request) {
+  const waiting = self.registration.waiting;
+  // A reload, while no other page of this copy is open (the page reloaded is
+  // the one open); a page opened beside another waits with it.
+  const reload = request.mode === 'navigate' && ['no-cache', 'reload'].includes(request.cache);
+  if (reload && waiting && (await self.clients.matchAll()).length < 2) return HandOver(waiting);
   const cache = await caches.open(cacheName);
-  const name = new URL(request.url).pathname.split('/').pop();
-  if (networkFirst.has(name)) {
+  if (request.url === passwordFile) {
     try {
-      return await FromNetwork(request, cache);
+      return await KeepPassword(cache, request);
     } catch {
-      return (await cache.match(request)) || Response.error();
+      return (await cache.match(passwordFile)) || Response.error();
     }
   }
-  return (await cache.match(request, { ignoreSearch: request.mode === 'navigate' })) || FromNetwork(request, cache);
+  return (await cache.match(request, { ignoreSearch: request.mode === 'navigate' })) || fetch(request);
 }
 
 self.addEventListener('fetch', (event) => {

@@ -24,7 +24,7 @@ for (const locale of ['ja-JP', 'en-US']) {
       await page.keyboard.press('F1');
       await Audit(page, 'the help');
       await page.keyboard.press('Escape');
-      await page.route('**/show-graph-password', (route) => route.fulfill({ status: 404 }));
+      await page.route('**/show-graph-password', (route) => route.fulfill({ status: 500 }));
       await page.locator('#Command2').click();
       await expect(page.getByRole('dialog')).toBeVisible();
       await Audit(page, 'the notice');

@@ -15,14 +15,18 @@ for (const locale of ['ja-JP', 'en-US']) {
 
     test('F1 opens the help in the page\'s language with the version, and Escape closes it', async ({ page }) => {
       await OpenPage(page);
-      const { Help } = Translation();
-      const [title, message] = [Object.keys(Help).find((s) => s.includes('について')), Object.keys(Help).find((s) => s.includes('%1'))];
+      const { Help, Page } = Translation();
+      // The page's own help: its keys and its password file, not the desktop's command and Ctrl+Q.
+      const [title, message] = [Object.keys(Help).find((s) => s.includes('について')), Object.keys(Page).find((s) => s.includes('%1'))];
       const english = locale.startsWith('en');
       await page.locator('#graph').focus();
       await page.keyboard.press('F1');
       const help = page.getByRole('dialog');
       await expect(help.locator('h2')).toHaveText(english ? Help[title] : title);
-      expect(await help.locator('p').textContent()).toBe((english ? Help[message] : message).replace('%1', version));
+      const shown = await help.locator('p').textContent();
+      expect(shown).toBe((english ? Page[message] : message).replace('%1', version));
+      expect(shown).toContain('set-password.html');
+      expect(shown).not.toMatch(/sudo|Ctrl\+Q/);
       await page.keyboard.press('Escape');
       await expect(help).toHaveCount(0);
     });

@@ -46,6 +46,22 @@ for (const ratio of [1, 2]) {
   });
 }
 
+// No file of the teacher's beside index.html: the digest as shipped, built in, stands in.
+for (const [entry, traces] of [['4.13', true], ['6.28', false]]) {
+  test(`without the teacher's file, the shipped password ${entry} ${traces ? 'traces' : 'only beeps'}`, async ({ page }) => {
+    await TapAudio(page);
+    await ServeSetting(page, { status: 404, body: 'Not Found' });
+    await OpenPage(page);
+    await Answer(page, entry);
+    if (traces) {
+      await expect.poll(async () => Same(await CanvasPixels(page), axesPixels(1)), { timeout: 10000 }).toBe(false);
+    } else {
+      await expect.poll(async () => (await AudioTap(page)).filter((s) => s.oscillator).length, { timeout: 10000 }).toBe(1);
+      expect(Same(await CanvasPixels(page), axesPixels(1))).toBe(true);
+    }
+  });
+}
+
 for (const [name, entry] of [['a wrong password', '6.29'], ['a cancelled prompt', null], ['an empty entry', '']]) {
   test(`${name} beeps and traces nothing`, async ({ page }) => {
     await TapAudio(page);
@@ -58,7 +74,9 @@ for (const [name, entry] of [['a wrong password', '6.29'], ['a cancelled prompt'
 }
 
 const notices = [
-  { name: 'a missing digest', response: { status: 404, body: 'Not Found' }, detail: 'show-graph-password: cannot be fetched: HTTP 404' },
+  // The desktop refuses such a file unread; the page does not read past its limit either.
+  { name: 'a file over 64 KiB', response: { body: `# ${'x'.repeat(64 * 1024)}\nshowGraphPassword = 6.28\n` },
+    detail: 'show-graph-password: too large for a settings file' },
   { name: 'a broken digest', response: { body: 'showGraphPassword = 6.28\n' },
     detail: 'show-graph-password: showGraphPassword is not an Argon2id digest' },
   { name: 'a server error', response: { status: 500, body: '' }, detail: 'show-graph-password: cannot be fetched: HTTP 500' },
@@ -76,15 +94,19 @@ for (const locale of ['ja-JP', 'en-US']) {
       test(`${c.name} gives the desktop's notice, and no prompt`, async ({ page }) => {
         await ServeSetting(page, c.response);
         await OpenPage(page);
-        const explorer = Translation().Explorer;
+        const { Explorer: explorer, Page: pageTexts } = Translation();
         const title = 'パスワードの設定';
-        const message = Object.keys(explorer).find((source) => source.startsWith('グラフ表示のパスワードの設定が使えないため'));
+        // The desktop's notice, but telling of the page's own way to make the file.
+        const message = Object.keys(pageTexts).find((source) => source.startsWith('グラフ表示のパスワードの設定が使えないため'));
         const english = locale.startsWith('en');
         await page.getByRole('button', { name: english ? 'Show graph' : 'グラフ表示' }).click();
         const notice = page.getByRole('dialog');
         await expect(notice).toBeVisible();
         await expect(notice.locator('h2')).toHaveText(english ? explorer[title] : title);
-        expect(await notice.locator('p').textContent()).toBe((english ? explorer[message] : message).replace('%1', c.detail));
+        const said = await notice.locator('p').textContent();
+        expect(said).toBe((english ? pageTexts[message] : message).replace('%1', c.detail));
+        expect(said).toContain('set-password.html');
+        expect(said).not.toContain('sudo');
         await expect(page.locator('dialog#PasswordPrompt')).toHaveCount(0);
         await notice.getByRole('button').click();
         await expect(notice).toHaveCount(0);
@@ -93,3 +115,14 @@ for (const locale of ['ja-JP', 'en-US']) {
     }
   });
 }
+
+// A check holds tens of megabytes in the worker: it is ended when idle, and the next press starts another.
+test('the password worker is ended once idle, and the next press still traces', async ({ page }) => {
+  await ServeSetting(page, { body: passwordSetting() });
+  await OpenPage(page);
+  await Answer(page, '6.29');
+  expect(page.workers()).toHaveLength(1);
+  await expect.poll(() => page.workers().length, { timeout: 15000 }).toBe(0);
+  await Answer(page, '6.28');
+  await expect.poll(async () => Same(await CanvasPixels(page), tracePixels(1)), { timeout: 10000 }).toBe(true);
+});

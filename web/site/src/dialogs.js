@@ -17,6 +17,8 @@ function Dialog(document, name, title, message) {
   return dialog;
 }
 
+const passwordPage = 'set-password.html';
+
 function Button(document, text, value) {
   const button = document.createElement('button');
   button.type = 'submit';
@@ -56,6 +58,15 @@ export class Dialogs {
 
   Help(title, message) {
     const dialog = Dialog(this.document, 'Help', title, message);
+    // The page that makes the password file, which the help names, is a link to it.
+    const text = dialog.querySelector('p');
+    const [before, ...after] = message.split(passwordPage);
+    if (after.length > 0) {
+      const link = this.document.createElement('a');
+      link.href = passwordPage;
+      link.textContent = passwordPage;
+      text.replaceChildren(before, link, after.join(passwordPage));
+    }
     dialog.buttons.append(Button(this.document, this.texts.close, 'close'));
     return Run(this.document, dialog);
   }

@@ -4,19 +4,37 @@ import { Dialogs } from './dialogs.js';
 import { GraphCanvas } from './graph_canvas.js';
 import { Layout } from './layout.js';
 import { ShowNotice } from './notice.js';
-import { RegisterOffline } from './offline.js';
+import { FollowLanguage, RegisterOffline } from './offline.js';
 import { PageLanguage } from './page_texts.js';
 import { CheckPassword, DigestDecodes, FetchPasswordSetting } from './password.js';
 import { Sound } from './sound.js';
 import { Speech } from './speech.js';
 
+// The core, or why there is none: { core } or { notice }. Before the core
+// there are no translations, so these notices say it in both languages.
+const refusedWasm = [];
+addEventListener('securitypolicyviolation', (event) => {
+  if (event.blockedURI === 'wasm-eval') refusedWasm.push(event);
+});
 async function LoadCore() {
-  if (typeof WebAssembly !== 'object' || typeof globalThis.MirelkaCore !== 'function') return null;
-  try {
-    return await globalThis.MirelkaCore();
-  } catch {
-    return null;
+  if (typeof WebAssembly !== 'object') {
+    return { notice: 'このブラウザーでは WebAssembly が使えないため、Mirelka は動きません。\n' +
+      'This browser cannot run WebAssembly, which Mirelka needs.' };
   }
+  let why = 'mirelka_core.js did not load';
+  try {
+    if (typeof globalThis.MirelkaCore === 'function') return { core: await globalThis.MirelkaCore() };
+  } catch (error) {
+    why = String(error?.message ?? error);
+  }
+  if (refusedWasm.length > 0 || /Content.Security.Policy|unsafe-eval/i.test(why)) {
+    return { notice: 'このサイトの Content-Security-Policy が WebAssembly を止めているため、Mirelka は動きません。' +
+      'サイトの管理者は script-src に \'wasm-unsafe-eval\' を許して下さい。\n' +
+      'The site\'s Content-Security-Policy refuses WebAssembly, which Mirelka needs: ' +
+      'the site\'s administrator must allow \'wasm-unsafe-eval\' in its script-src.' };
+  }
+  return { notice: `Mirelka の本体を読み込めませんでした（${why}）。ページを読み込み直して下さい。\n` +
+    `Mirelka's core could not be loaded (${why}). Reload the page.` };
 }
 
 // Pointer buttons and modifiers as the core's bit sets.
@@ -56,18 +74,24 @@ function GraphButtons(document, entries, name) {
 }
 
 async function Start() {
-  RegisterOffline();
-  const core = await LoadCore();
+  const offline = RegisterOffline();
+  const { core, notice } = await LoadCore();
   if (!core) {
-    ShowNotice('このブラウザーでは WebAssembly が使えないため、Mirelka は動きません。\n' +
-      'This browser cannot run WebAssembly, which Mirelka needs.');
+    ShowNotice(notice);
     return;
   }
   const { language, catalogue } = await PageLanguage(core);
   document.documentElement.lang = language;
+  FollowLanguage(document, language);
   const root = document.getElementById('Form1');
   const status = document.getElementById('status');
-  const Tell = (text) => { status.textContent = text; };
+  // What the status says of the sound, and below it what stands for the whole visit.
+  const standing = [];
+  let told = '';
+  const Tell = (text) => {
+    told = text;
+    status.textContent = [told, ...standing].filter((line) => line !== '').join('\n');
+  };
 
   // The front the core's PageWindow calls; filled in as the page's parts exist.
   const front = {};
@@ -103,6 +127,11 @@ async function Start() {
   const speech = new Speech(document, layout);
   const sound = new Sound(texts, Tell, () => Run(() => page.ToneLost()));
   const canvas = layout.graph;
+  offline.then((refused) => {
+    if (!refused) return;
+    standing.push(texts.offlineRefused);
+    Tell(told);
+  });
   let graph = null;
   let ended = false;
 
@@ -234,7 +263,12 @@ async function Start() {
     try {
       const { contents, fault } = await FetchPasswordSetting();
       const digest = page.PasswordFetched(contents, fault);
-      const decodes = digest === '' || await DigestDecodes(digest);
+      // As on the desktop, a digest libsodium cannot decode is a broken setting, not a wrong password.
+      const { decodes, error } = digest === '' ? { decodes: true } : await DigestDecodes(digest);
+      if (error !== undefined) {
+        dialogs.Notice(texts.workerRefusedTitle, texts.workerRefused);
+        return;
+      }
       let ask = false;
       Run(() => { ask = page.ShowGraphClicked(decodes); });
       if (!ask) return;

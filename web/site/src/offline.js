@@ -1,6 +1,21 @@
 // The service worker keeps every file of the site, so that the page installs
 // and works without the network.
-export function RegisterOffline() {
-  if (!('serviceWorker' in navigator)) return;
-  navigator.serviceWorker.register('sw.js').catch(() => {});
+
+// Whether the browser refused the service worker (as a site's policy may);
+// a browser without service workers, or a page not served securely, refuses nothing.
+export async function RegisterOffline() {
+  if (!('serviceWorker' in navigator)) return false;
+  try {
+    // sw.js itself past the HTTP cache, so that a new version is seen at the next visit.
+    await navigator.serviceWorker.register('sw.js', { updateViaCache: 'none' });
+    return false;
+  } catch (error) {
+    return error?.name === 'SecurityError';
+  }
+}
+
+// The installed app's name and description in the page's language.
+export function FollowLanguage(document, language) {
+  if (language === 'ja') return;
+  document.querySelector('link[rel="manifest"]').href = `manifest.${language}.webmanifest`;
 }

@@ -2,7 +2,8 @@
 // libsodium (the same library and call as the desktop's), off the page's
 // thread, as a check costs tens of megabytes and up to a second.
 // Message in: { digest, entry }, out: { match }; or in: { digest }, out:
-// { decodes }; or out: { error }.
+// { decodes }; or in: { make }, out: { digest }, the desktop's digest of the
+// password `make` at the desktop's costs; or out: { error }.
 import sodium from 'libsodium-wrappers-sumo';
 
 // libsodium decodes a digest to see whether it needs a new one; asked with the
@@ -18,8 +19,11 @@ function Decodes(digest) {
 self.addEventListener('message', async (event) => {
   try {
     await sodium.ready;
-    const { digest, entry } = event.data;
-    if (entry === undefined) self.postMessage({ decodes: Decodes(digest) });
+    const { digest, entry, make } = event.data;
+    if (make !== undefined) {
+      self.postMessage({ digest: sodium.crypto_pwhash_str(make, sodium.crypto_pwhash_OPSLIMIT_INTERACTIVE,
+        sodium.crypto_pwhash_MEMLIMIT_INTERACTIVE) });
+    } else if (entry === undefined) self.postMessage({ decodes: Decodes(digest) });
     else self.postMessage({ match: sodium.crypto_pwhash_str_verify(digest, entry) });
   } catch (error) {
     self.postMessage({ error: String(error) });
