@@ -22,6 +22,9 @@ out=$PWD/build/package
 work=$(mktemp -d -t mirelka-package.XXXXXX)
 trap 'rm -rf "$work"' EXIT
 version=$(dpkg-parsechangelog -S Version)
+# The CPUs this process may run on: dpkg's "auto" counts the host's, which in
+# a container of two CPUs ran 15 compilers and 15 tests at once.
+jobs=$(nproc)
 source_dir=$work/mirelka-$version
 
 # The files git knows of as they are now, edits included; never build/ or what
@@ -56,7 +59,7 @@ if [[ -n $arch ]]; then
     --customize-hook='chroot "$1" useradd --create-home builder' \
     --customize-hook='chroot "$1" chown -R builder:builder /build' \
     --customize-hook="unshare --net sh -c 'ip link set lo up && chroot --userspec=builder:builder \"\$1\" \
-      env -i HOME=/home/builder PATH=/usr/bin:/bin sh -c \"cd /build/mirelka-$version && dpkg-buildpackage --no-sign -b -jauto\"' -- \"\$1\"" \
+      env -i HOME=/home/builder PATH=/usr/bin:/bin sh -c \"cd /build/mirelka-$version && dpkg-buildpackage --no-sign -b -j$jobs\"' -- \"\$1\"" \
     --customize-hook='mkdir "$1/out" && cp "$1"/build/*.deb "$1"/build/*.changes "$1"/build/*.buildinfo "$1/out"/' \
     --customize-hook="sync-out /out $out" \
     bookworm /dev/null "${MIRELKA_MIRROR:-http://deb.debian.org/debian}"
@@ -67,7 +70,7 @@ if [[ -n $arch ]]; then
   exit 0
 fi
 
-(cd "$source_dir" && dpkg-buildpackage --no-sign -jauto)
+(cd "$source_dir" && dpkg-buildpackage --no-sign -j$jobs)
 
 rm -rf "$out"
 mkdir -p "$out"
