@@ -45,11 +45,13 @@ done
 echo >&4
 echo stall >&4
 said=$(answer 1 $((lines + 2)))
-echo "  the probe's thread, longest unanswered and longest post: $said (ms)"
-read -r _ stall _ post <<<"$said"
-# A post that waited on the server would take at least its 40-ms round trip;
-# the bounds leave a busy machine's scheduling well clear of that.
-awk -v s="$stall" -v p="$post" 'BEGIN { exit !(s < 50 && p < 20) }' || fail "the probe's thread waited: $said"
+echo "  the probe's thread, longest unanswered, longest and median post: $said (ms)"
+read -r _ stall _ _ _ median <<<"$said"
+# A thread that waited on the server for its posts would take a 40-ms round
+# trip a tick, and go unanswered for seconds over a burst of a hundred; the
+# median post and a bound under 300 ms keep a busy machine's scheduling
+# (seen up to 68 ms, posts of a few microseconds) well clear of that.
+awk -v s="$stall" -v m="$median" 'BEGIN { exit !(s < 200 && m < 10) }' || fail "the probe's thread waited: $said"
 sleep 0.3
 pactl list sink-inputs >"$session_dir/inputs"
 grep -q "mirelka-chime" "$session_dir/inputs" || fail "the chime did not sound at once after the ticks"
