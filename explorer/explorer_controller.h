@@ -40,6 +40,8 @@ class ExplorerController final : public PointerListener {
   void GraphResized(int across) override;
   void Command1Click();
   void HelpRequested();
+  // Ctrl+S, Ctrl+C and Ctrl+P: the graph as a picture, saved, copied or printed.
+  void PictureRequested(GraphPicture how);
   // The sound stopped under the tone, as when a tablet hands its audio to a
   // call: the tone goes off, its sign with it, and a screen reader hears why.
   void ToneLost();

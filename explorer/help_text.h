@@ -17,7 +17,8 @@ inline constexpr Text helpMessage = MIRELKA_TEXT(
     "Home：原点へ\n"
     "Space、Return：クリックと同じく印を付ける\n"
     "T：近さの音のオン・オフ\n\n"
-    "F1：このヘルプ　Ctrl+Q：終了\n\n"
+    "F1：このヘルプ　Ctrl+Q：終了\n"
+    "Ctrl+S：グラフを画像（PNG）で保存　Ctrl+C：コピー　Ctrl+P：印刷\n\n"
     "先生へ：グラフ表示のパスワードは、管理者が sudo mirelka --set-password で設定します。\n\n"
     "バージョン %1\n"
     "GNU 一般公衆利用許諾書 第 3 版以降のもとで配布される自由ソフトウェアです。");

@@ -42,6 +42,7 @@ class MainWindow final : public QWidget, public ExplorerWindow, public ExplorerA
   std::chrono::milliseconds ChimeLength() override;
   void ShowProbe(bool shown, int x, int y) override;
   void ShowHelp(Text title, Text message) override;
+  std::string KeepPicture(GraphPicture how, Text title, std::string_view fileName) override;
 
   // Fits the window and a window manager's frame of `frame` around it into
   // `room` of the screen: at the layout's place and size where they fit, else

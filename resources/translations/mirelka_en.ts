@@ -161,6 +161,7 @@ Space、Return：クリックと同じく印を付ける
 T：近さの音のオン・オフ
 
 F1：このヘルプ&#x3000;Ctrl+Q：終了
+Ctrl+S：グラフを画像（PNG）で保存&#x3000;Ctrl+C：コピー&#x3000;Ctrl+P：印刷
 
 先生へ：グラフ表示のパスワードは、管理者が sudo mirelka --set-password で設定します。
 
@@ -176,6 +177,7 @@ Space, Return: mark the point, as a click does
 T: the closeness tone on or off
 
 F1: this help    Ctrl+Q: quit
+Ctrl+S: save the graph as a picture (PNG)    Ctrl+C: copy it    Ctrl+P: print it
 
 For teachers: an administrator sets the show-graph password with sudo mirelka --set-password.
 
@@ -216,6 +218,29 @@ Free software under the GNU General Public License, version 3 or later.</transla
     <message>
         <source>閉じる</source>
         <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>Picture</name>
+    <message>
+        <source>グラフを画像で保存</source>
+        <translation>Save the graph as a picture</translation>
+    </message>
+    <message>
+        <source>グラフの印刷</source>
+        <translation>Print the graph</translation>
+    </message>
+    <message>
+        <source>グラフの画像</source>
+        <translation>Picture of the graph</translation>
+    </message>
+    <message>
+        <source>グラフの画像を保存できませんでした。
+
+%1</source>
+        <translation>The picture of the graph could not be saved.
+
+%1</translation>
     </message>
 </context>
 <context>

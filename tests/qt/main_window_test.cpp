@@ -4,6 +4,9 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
+#include <QFileDialog>
+#include <QTemporaryDir>
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QInputDialog>
@@ -720,6 +723,57 @@ TEST_F(MainWindowTest, F1OpensHelpWithTheVersionAndEscapeClosesIt) {
   EXPECT_TRUE(text.contains("バージョン 9.8.7")) << text.toStdString();
   EXPECT_TRUE(text.contains("T：近さの音")) << "the keys are not listed";
   EXPECT_TRUE(closed) << "Escape left Help open";
+}
+
+// Ctrl+S saves the graph as kept, trace and marks, as a PNG where the
+// standard dialogue says; Ctrl+C copies the same pixels. The probe shown on
+// the screen is not in the picture.
+TEST_F(MainWindowTest, CtrlSSavesAndCtrlCCopiesTheGraphsPixelsWithoutTheProbe) {
+  ShowGraph(QStringLiteral("6.28"));
+  PressAt(0.6, -0.8);
+  GraphBox& box = window.graphBox();
+  FocusBy(window, box, Qt::TabFocusReason);
+  ASSERT_GT(Magenta(box), 0) << "the probe is not shown";
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  const QImage kept = box.image().convertToFormat(QImage::Format_RGB32);
+  const auto count = [](const QImage& image, QRgb colour) {
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x) n += image.pixel(x, y) == colour;
+    return n;
+  };
+  ASSERT_GT(count(kept, qRgb(0, 0, 250)), 500);
+  ASSERT_GT(count(kept, qRgb(255, 0, 0)), 0);
+
+  QTemporaryDir folder;
+  const QString file = folder.filePath(QStringLiteral("worksheet"));
+  QString title, suggested;
+  QTimer::singleShot(0, [&] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr) << "no file dialogue";
+    title = dialog->windowTitle();
+    suggested = dialog->selectedFiles().value(0);
+    dialog->selectFile(file);
+    QMetaObject::invokeMethod(dialog, "accept");
+  });
+  QTest::keyClick(&box, Qt::Key_S, Qt::ControlModifier);
+  EXPECT_EQ(title, "グラフを画像で保存");
+  EXPECT_TRUE(suggested.endsWith("/mirelka-curve-01.png")) << suggested.toStdString();
+  QImage saved(file + ".png", "png");
+  ASSERT_FALSE(saved.isNull()) << "nothing saved as " << file.toStdString() << ".png";
+  saved = saved.convertToFormat(QImage::Format_RGB32);
+  EXPECT_EQ(saved.size(), kept.size());
+  EXPECT_TRUE(saved == kept) << "the saved picture is not the graph's pixels";
+  EXPECT_EQ(count(saved, qRgb(255, 0, 255)), 0) << "the probe was saved";
+
+  QGuiApplication::clipboard()->clear();
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  QTest::keyClick(&box, Qt::Key_C, Qt::ControlModifier);
+  ASSERT_FALSE(QGuiApplication::clipboard()->image().isNull()) << "nothing copied";
+  EXPECT_TRUE(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32) == kept)
+      << "the copy is not the graph's pixels";
 }
 
 // Desktops take the size they show best from the window's icon; a lone

@@ -166,6 +166,7 @@ EMSCRIPTEN_BINDINGS(mirelka) {
       .function("PasswordChecked", &Page::PasswordChecked)
       .function("ExitClicked", &Page::ExitClicked)
       .function("HelpRequested", &Page::HelpRequested)
+      .function("PictureRequested", &Page::PictureRequested)
       .function("ToneLost", &Page::ToneLost)
       .function("ClearDrawing", &Page::ClearDrawing)
       .function("Texts", &Page::Texts)
