@@ -81,6 +81,10 @@ changes=$(ls "$out"/*.changes)
 mkdir "$work/unpacked"
 dpkg-deb -x "$out/mirelka_${version}_"*.deb "$work/unpacked"
 mandoc -Tlint -W warning "$work/unpacked/usr/share/man/man1/mirelka.1.gz"
+# The Japanese one loads groff's Japanese line breaking, which mandoc refuses:
+# groff's own warnings, in a locale that is not Japanese, where breaking is hardest.
+groff_said=$(LC_ALL=C.UTF-8 man --warnings -E UTF-8 -l -Tutf8 -Z "$work/unpacked/usr/share/man/ja/man1/mirelka.1.gz" 2>&1 >/dev/null)
+[[ -z $groff_said ]] || { echo "$groff_said" >&2; exit 1; }
 
 echo "lintian, on the source and the binary package:"
 lintian --pedantic --display-info --fail-on error,warning "$changes"
