@@ -16,7 +16,8 @@ packages=(
   libsodium-dev libbsd-dev libcanberra-dev libcanberra-pulse
   fonts-ipafont-gothic
 )
-# Testing, measuring and packaging it.
+# Testing, measuring and packaging it, and the package's checks in a clean
+# chroot (autopkgtest, and a build for another architecture).
 test_packages=(
   libgtest-dev libbenchmark-dev
   xvfb xdotool x11-utils imagemagick openbox
@@ -27,6 +28,7 @@ test_packages=(
   orca speech-dispatcher speech-dispatcher-espeak-ng libglib2.0-bin
   appstream desktop-file-utils
   build-essential debhelper lintian mandoc
+  autopkgtest mmdebstrap arch-test
 )
 # The browser version: the core in WebAssembly, node for its tests and the
 # site's build, Chromium for the browser tests, and the font's and icons' tools.
@@ -52,14 +54,19 @@ if [[ ${1:-} == --test || ${1:-} == --web || ${1:-} == --pipewire ]] && ! comman
 [[ ${#missing[@]} -eq 0 ]] && exit 0
 
 echo "Installing: ${missing[*]}"
+# Another apt run on the machine is waited for rather than failed on.
+install=(env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=900)
 if [[ $(id -u) -eq 0 ]]; then
-  sudo=()
-elif command -v sudo >/dev/null; then
-  sudo=(sudo)
+  "${install[@]}" update -qq
+  "${install[@]}" install -y -qq --no-install-recommends "${missing[@]}"
+elif command -v sudo >/dev/null && id -nG | grep -qw sudo; then
+  sudo "${install[@]}" update -qq
+  sudo "${install[@]}" install -y -qq --no-install-recommends "${missing[@]}"
+elif [[ -t 0 ]] && command -v su >/dev/null; then
+  # A Debian installed with a root password has no sudo: su asks for it.
+  echo "As root (su asks for root's password):"
+  su root -c "$(printf '%q ' "${install[@]}") update -qq && $(printf '%q ' "${install[@]}") install -y -qq --no-install-recommends $(printf '%q ' "${missing[@]}")"
 else
   echo "Missing packages (${missing[*]}) and neither root nor sudo to install them." >&2
   exit 1
 fi
-export DEBIAN_FRONTEND=noninteractive
-"${sudo[@]}" apt-get update -qq
-"${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
