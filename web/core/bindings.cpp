@@ -148,6 +148,10 @@ EMSCRIPTEN_BINDINGS(mirelka) {
       .value("Home", GraphKey::Home)
       .value("Press", GraphKey::Press)
       .value("Tone", GraphKey::Tone);
+  emscripten::enum_<GraphPicture>("GraphPicture")
+      .value("Save", GraphPicture::Save)
+      .value("Copy", GraphPicture::Copy)
+      .value("Print", GraphPicture::Print);
   emscripten::enum_<GraphFocus>("GraphFocus")
       .value("ByKeyboard", GraphFocus::ByKeyboard)
       .value("ByMouse", GraphFocus::ByMouse)

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "curves/curve_catalogue.h"
+#include "explorer/graph_picture.h"
 #include "explorer/form.h"
 #include "explorer/widest_readouts.h"
 #include "web/core/canvas_views.h"
@@ -52,7 +53,7 @@ val Page::Texts() {
                            {"soundBlocked", soundBlockedNotice}, {"sessionEnded", sessionEndedNotice},
                            {"restart", restartButton}, {"ok", okButton}, {"cancel", cancelButton},
                            {"close", closeButton}, {"promptTitle", passwordPromptTitle},
-                           {"promptMessage", passwordPromptMessage}});
+                           {"promptMessage", passwordPromptMessage}, {"savePicture", savePictureTitle}});
 }
 
 val Page::Form(double scale) {

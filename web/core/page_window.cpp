@@ -65,7 +65,7 @@ std::chrono::milliseconds PageWindow::ChimeLength() {
 void PageWindow::ShowProbe(bool shown, int x, int y) { front_.call<void>("ShowProbe", shown, x, y); }
 
 std::string PageWindow::KeepPicture(GraphPicture how, Text title, std::string_view fileName) {
-  return front_.call<std::string>("KeepPicture", static_cast<int>(how), Translated(title), std::string(fileName));
+  return front_.call<std::string>("KeepPicture", how, Translated(title), std::string(fileName));
 }
 
 void PageWindow::ShowHelp(Text title, Text message) {

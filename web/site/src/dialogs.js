@@ -54,9 +54,11 @@ export class Dialogs {
     return Run(this.document, dialog);
   }
 
+  // 'picture' when the learner asked for the graph as a picture from it.
   Help(title, message) {
     const dialog = Dialog(this.document, 'Help', title, message);
-    dialog.buttons.append(Button(this.document, this.texts.close, 'close'));
+    dialog.buttons.append(Button(this.document, this.texts.savePicture, 'picture'),
+      Button(this.document, this.texts.close, 'close'));
     return Run(this.document, dialog);
   }
 
