@@ -71,6 +71,9 @@ export DBUS_SESSION_BUS_ADDRESS=unix:path=$session_dir/no-bus
 # The servers' sockets go in a short private folder of its own: a socket's path
 # is at most 107 bytes, and one under a long TMPDIR would be refused.
 runtime_dir=$(mktemp -d /tmp/mirelka-run.XXXXXX)
+# Every program the test starts has it, with or without a sound server: Qt
+# and the sound library would otherwise make one in TMPDIR and leave it.
+export XDG_RUNTIME_DIR=$runtime_dir
 session_pids=()
 # A test that CTest ends for running out of time has no chance to clean up:
 # the folders are listed for the run's cleanup to remove.
