@@ -5,7 +5,10 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QFileDialog>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QTemporaryDir>
 #include <QFontInfo>
 #include <QGroupBox>
@@ -774,6 +777,35 @@ TEST_F(MainWindowTest, CtrlSSavesAndCtrlCCopiesTheGraphsPixelsWithoutTheProbe) {
   ASSERT_FALSE(QGuiApplication::clipboard()->image().isNull()) << "nothing copied";
   EXPECT_TRUE(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32) == kept)
       << "the copy is not the graph's pixels";
+}
+
+// Ctrl+P prints the same picture through the print dialogue, here into a PDF.
+TEST_F(MainWindowTest, CtrlPPrintsTheGraphThroughThePrintDialogue) {
+  ShowGraph(QStringLiteral("6.28"));
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  QTemporaryDir folder;
+  const QString pdf = folder.filePath(QStringLiteral("graph.pdf"));
+  QString title;
+  QTimer::singleShot(0, [&] {
+    auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr) << "no print dialogue";
+    title = dialog->windowTitle();
+    // Qt's own dialogue: its printer list and its file name, as a user sets them.
+    auto* printers = dialog->findChild<QComboBox*>(QStringLiteral("printers"));
+    auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
+    ASSERT_TRUE(printers && name) << "not Qt's print dialogue";
+    printers->setCurrentIndex(printers->count() - 1);  // Qt lists printing to a PDF file last
+    name->setText(pdf);
+    QMetaObject::invokeMethod(dialog, "accept");
+  });
+  QTest::keyClick(&window.graphBox(), Qt::Key_P, Qt::ControlModifier);
+  EXPECT_EQ(title, "グラフの印刷");
+  QFile printed(pdf);
+  ASSERT_TRUE(printed.open(QIODevice::ReadOnly)) << "nothing printed";
+  const QByteArray bytes = printed.readAll();
+  EXPECT_TRUE(bytes.startsWith("%PDF")) << "not a PDF";
+  EXPECT_TRUE(bytes.contains("/Subtype /Image")) << "the PDF holds no picture";
 }
 
 // Desktops take the size they show best from the window's icon; a lone
