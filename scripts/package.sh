@@ -23,8 +23,13 @@ work=$(mktemp -d -t mirelka-package.XXXXXX)
 trap 'rm -rf "$work"' EXIT
 version=$(dpkg-parsechangelog -S Version)
 # The CPUs this process may run on: dpkg's "auto" counts the host's, which in
-# a container of two CPUs ran 15 compilers and 15 tests at once.
+# a container of two CPUs ran 15 compilers and 15 tests at once. nproc knows
+# the CPUs it is bound to; a container's share of time is in its cgroup.
 jobs=$(nproc)
+if read -r quota period 2>/dev/null </sys/fs/cgroup/cpu.max && [[ $quota =~ ^[0-9]+$ && $period -gt 0 ]]; then
+  share=$(((quota + period - 1) / period))
+  if ((share < jobs)); then jobs=$share; fi
+fi
 source_dir=$work/mirelka-$version
 
 # The files git knows of as they are now, edits included; never build/ or what
