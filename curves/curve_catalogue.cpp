@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <iterator>
 #include <stdexcept>
 
 #include "curves/translatable.h"
@@ -28,6 +29,11 @@ constexpr std::array<CurveSpec, curveCount> catalogue{{
     {12, "r = sin 4/3θ", MIRELKA_TEXT("Curves", "r イコール サイン 3 分の 4 θ"), Polar, 1, 0.02, true},
     {13, "r = 1 + cosθ", MIRELKA_TEXT("Curves", "r イコール 1 プラス コサイン θ"), Polar, 2, 0.02, false},
 }};
+static_assert([] {
+  for (std::size_t i = 0; i < catalogue.size(); ++i)
+    if (catalogue[i].index != static_cast<std::int16_t>(i) || catalogue[i].caption.empty()) return false;
+  return true;
+}(), "every curve has its entry, at its own index");
 
 // Length in bytes of the UTF-8 character that starts with this byte.
 std::size_t Utf8Length(char lead) {
@@ -39,6 +45,27 @@ std::size_t Utf8Length(char lead) {
 }
 
 bool InBand(double L, double R, double t) { return L > R - t && L < R + t; }
+
+// The two sides of each curve's equation at (x, y) or (r, θ), in the
+// catalogue's order: a curve without its entry does not build.
+using SidesAt = Sides (*)(double x, double y, double r, double theta);
+constexpr SidesAt sidesOf[] = {
+    [](double x, double y, double, double) -> Sides { return {x * x + y * y, 1}; },
+    [](double x, double y, double, double) -> Sides { return {9 * x * x + 4 * y * y, 36}; },
+    [](double x, double y, double, double) -> Sides { return {9 * x * x - 4 * y * y, 36}; },
+    [](double x, double y, double, double) -> Sides { return {9 * x * x - 4 * y * y, -36}; },
+    [](double x, double y, double, double) -> Sides { return {y * y, 4 * x}; },
+    [](double x, double y, double, double) -> Sides { return {y * y, -4 * x}; },
+    [](double, double, double r, double) -> Sides { return {r, 3}; },
+    [](double, double, double r, double theta) -> Sides { return {r, 4 * std::cos(theta)}; },
+    [](double, double, double, double theta) -> Sides { return {theta < Pi ? theta : theta - Pi, Pi / 3}; },
+    [](double, double, double r, double theta) -> Sides { return {r * std::cos(theta - Pi / 3), 2}; },
+    [](double, double, double r, double theta) -> Sides { return {2 * r, theta}; },
+    [](double, double, double r, double theta) -> Sides { return {r, std::sin(4 * theta)}; },
+    [](double, double, double r, double theta) -> Sides { return {r, std::sin((4.0 / 3.0) * theta)}; },
+    [](double, double, double r, double theta) -> Sides { return {r, 1 + std::cos(theta)}; },
+};
+static_assert(std::size(sidesOf) == curveCount, "every curve has its two sides");
 
 }  // namespace
 
@@ -52,24 +79,7 @@ std::pair<std::string_view, std::string_view> EquationSides(int index) {
 }
 
 Sides EvaluateSides(int index, float X, float Y, double r, double theta) {
-  const double x = X;
-  const double y = Y;
-  switch (curve(index).index) {
-    case 0: return {x * x + y * y, 1};
-    case 1: return {9 * x * x + 4 * y * y, 36};
-    case 2: return {9 * x * x - 4 * y * y, 36};
-    case 3: return {9 * x * x - 4 * y * y, -36};
-    case 4: return {y * y, 4 * x};
-    case 5: return {y * y, -4 * x};
-    case 6: return {r, 3};
-    case 7: return {r, 4 * std::cos(theta)};
-    case 8: return {theta < Pi ? theta : theta - Pi, Pi / 3};
-    case 9: return {r * std::cos(theta - Pi / 3), 2};
-    case 10: return {2 * r, theta};
-    case 11: return {r, std::sin(4 * theta)};
-    case 12: return {r, std::sin((4.0 / 3.0) * theta)};
-    default: return {r, 1 + std::cos(theta)};  // 13; curve() has checked the range
-  }
+  return sidesOf[static_cast<std::size_t>(curve(index).index)](X, Y, r, theta);
 }
 
 std::int16_t IsOnCurve(int index, double L, double R) {

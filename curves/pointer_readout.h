@@ -6,10 +6,13 @@
 
 namespace mirelka {
 
+// The position is read six ways: X, Y, r, θ/π, −r and θ′/π.
+inline constexpr int positionCount = 6;
+
 // What the window shows for one pointer position over the graph.
 struct PointerReadout {
   // X, Y, r, θ/π, −r, θ′/π, each in the readout format.
-  std::array<std::string, 6> positionTexts;
+  std::array<std::string, positionCount> positionTexts;
   float X = 0;
   float Y = 0;
   double r = 0;

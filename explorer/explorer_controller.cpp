@@ -56,8 +56,7 @@ void ExplorerController::FuncOptionClick(std::int16_t index) {
   // The old curve's values are nothing to the new one until the pointer is read again.
   shown_.leftText.clear();
   shown_.rightText.clear();
-  window_.SetLabelText(ExValue(0), "");
-  window_.SetLabelText(ExValue(1), "");
+  for (int i = 0; i < valueCount; ++i) window_.SetLabelText(ExValue(i), "");
   Describe();
 }
 
@@ -67,7 +66,7 @@ void ExplorerController::PointerMove(const PointerEvent& event) {
     if (std::exchange(spoken_, false)) aids_.Hush();
   }
   const PointerReadout readout = ReadPointer(curveIndex_, event.x, event.y);
-  for (int i = 0; i < 6; ++i) window_.SetLabelText(Position1(i), readout.positionTexts[i]);
+  for (int i = 0; i < positionCount; ++i) window_.SetLabelText(Position1(i), readout.positionTexts[i]);
   EvaluateAtPointer(readout);
   shown_ = readout;
   Describe();
@@ -104,9 +103,8 @@ void ExplorerController::ToneLost() {
 
 void ExplorerController::EvaluateAtPointer(const PointerReadout& readout) {
   onCurve_ = readout.onCurve;
+  for (int i = 0; i < valueCount; ++i) window_.SetValueColor(i, onCurve_ != 0 ? hitColor_ : missColor_);
   if (onCurve_ != 0) {
-    window_.SetValueColor(0, hitColor_);
-    window_.SetValueColor(1, hitColor_);
     surface_.SetPointer(PointerShape::Pencil);
     if (chimePlayed_ == 0) {
       window_.PlayChime();
@@ -114,8 +112,6 @@ void ExplorerController::EvaluateAtPointer(const PointerReadout& readout) {
       chimePlayed_ = 1;
     }
   } else {
-    window_.SetValueColor(0, missColor_);
-    window_.SetValueColor(1, missColor_);
     surface_.SetPointer(PointerShape::Crosshair);
     chimePlayed_ = 0;
   }

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "curves/pointer_readout.h"
 #include "curves/translatable.h"
 #include "graph/graph_surface.h"
 
@@ -17,6 +18,9 @@ enum class TextLabel {
   ToneState,  // whether the closeness tone is on, for those who see it
 };
 inline constexpr int labelCount = static_cast<int>(TextLabel::ToneState) + 1;
+// The window's readouts: a label for each of the readout's positions, and the equation's two values.
+static_assert(static_cast<int>(TextLabel::Position5) - static_cast<int>(TextLabel::Position0) + 1 == positionCount);
+inline constexpr int valueCount = static_cast<int>(TextLabel::ExValue1) - static_cast<int>(TextLabel::ExValue0) + 1;
 
 constexpr TextLabel FuncSymbol(int i) { return static_cast<TextLabel>(static_cast<int>(TextLabel::FuncSymbol0) + i); }
 constexpr TextLabel Position1(int i) { return static_cast<TextLabel>(static_cast<int>(TextLabel::Position0) + i); }
@@ -27,12 +31,10 @@ class ExplorerWindow {
  public:
   virtual ~ExplorerWindow() = default;
   virtual void SetLabelText(TextLabel label, std::string_view utf8) = 0;
-  // The text colour of exValue(index), index 0 or 1.
+  // The text colour of exValue(index), index from 0 to valueCount − 1.
   virtual void SetValueColor(int index, Rgb colour) = 0;
   // Starts the chime and returns at once.
   virtual void PlayChime() = 0;
-  // A modal prompt with a masked one-line entry; the empty text when cancelled.
-  virtual std::string AskText(Text title, Text message) = 0;
   virtual void Beep() = 0;
   // A modal notice with a title, a message and a button to close it; `detail`,
   // as it is, stands for the message's %1.

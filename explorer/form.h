@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <span>
 
@@ -13,6 +14,11 @@ namespace mirelka {
 // Places and sizes are in twips (15 to a logical pixel), inside the parent.
 
 enum class Parent { Window, Frame1, Frame2, Frame3_0, Frame3_1, Frame4 };
+inline constexpr int parentCount = static_cast<int>(Parent::Frame4) + 1;
+// The frames that show the readouts, captioned 直交座標, 極座標１, 極座標２ and
+// 式の値, in the order of what a screen reader hears of them.
+inline constexpr std::array readoutFrames{Parent::Frame2, Parent::Frame3_0, Parent::Frame3_1, Parent::Frame4};
+inline constexpr int readoutFrameCount = static_cast<int>(readoutFrames.size());
 enum class Kind { Graph, Frame, Option, Label, Line, Button };
 enum class Style { Plain, Number, Hint, Bracket, Readout, PiSign, Value, PlusMinus, Side, Equals };
 

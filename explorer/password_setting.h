@@ -11,7 +11,8 @@
 
 namespace mirelka {
 
-// Decides whether an entry is the show-graph password.
+// Decides whether an entry is the show-graph password, there and then: the
+// desktop's check, which blocks while the digest is formed.
 class PasswordCheck {
  public:
   virtual ~PasswordCheck() = default;

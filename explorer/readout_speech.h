@@ -7,6 +7,7 @@
 
 #include "curves/pointer_readout.h"
 #include "curves/translatable.h"
+#include "explorer/form.h"
 
 namespace mirelka {
 
@@ -24,11 +25,11 @@ struct SpeechPhrases {
 // The phrases through `translate`; without it, the Japanese originals.
 SpeechPhrases PhrasesIn(const std::function<std::string(Text)>& translate = {});
 
-// What a screen reader says of the readouts: one text per readout frame
-// (直交座標, 極座標１, 極座標２, 式の値), and on the graph, which has the focus
-// while the keyboard explores, the position and the values together.
+// What a screen reader says of the readouts: one text per readout frame, in
+// the order of readoutFrames, and on the graph, which has the focus while the
+// keyboard explores, the position and the values together.
 struct ReadoutSpeech {
-  std::array<std::string, 4> frames;
+  std::array<std::string, readoutFrameCount> frames;
   std::string graph;
   friend bool operator==(const ReadoutSpeech&, const ReadoutSpeech&) = default;
 };

@@ -1,12 +1,10 @@
 #pragma once
 
-#include <string>
 #include <string_view>
 
 #include "curves/translatable.h"
 #include "explorer/explorer_controller.h"
 #include "explorer/explorer_window.h"
-#include "explorer/password_setting.h"
 
 namespace mirelka {
 
@@ -21,26 +19,24 @@ inline constexpr Text brokenSettingMessage = MIRELKA_TEXT(
     "管理者は次のコマンドでパスワードを設定できます。\n  sudo mirelka --set-password");
 
 // The show-graph button: traces the selected curve once the password is given.
-// A click is three steps: Begin, the prompt (passwordPromptTitle and
-// passwordPromptMessage), and Finish with the entry's verdict. Command2Click
-// takes them in order with the window's modal prompt; a front-end whose prompt
-// and check answer later takes them itself.
+// A click is Begin, the window's own prompt (passwordPromptTitle and
+// passwordPromptMessage) and its check of the entry, however long they take,
+// and Finish with the check's verdict.
 class ShowGraphCommand {
  public:
-  ShowGraphCommand(ExplorerWindow& window, ExplorerController& controller, PasswordCheck& password)
-      : window_(window), controller_(controller), password_(password) {}
+  ShowGraphCommand(ExplorerWindow& window, ExplorerController& controller)
+      : window_(window), controller_(controller) {}
 
-  void Command2Click();
-  // Whether to ask for the password; when the setting cannot be used, the
-  // notice says why instead and nothing is to be asked.
-  bool Begin();
+  // Whether to ask for the password; when the setting cannot be used (`fault`
+  // says why, empty when it can), the notice says so instead and nothing is
+  // to be asked.
+  bool Begin(std::string_view fault);
   // The trace for the right password, the beep for any other entry.
   void Finish(bool match);
 
  private:
   ExplorerWindow& window_;
   ExplorerController& controller_;
-  PasswordCheck& password_;
 };
 
 }  // namespace mirelka

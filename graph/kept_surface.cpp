@@ -1,5 +1,7 @@
 #include "graph/kept_surface.h"
 
+#include <algorithm>
+#include <cstring>
 #include <utility>
 
 namespace mirelka {
@@ -14,12 +16,52 @@ void KeptSurface::Draw(RasterSurface& surface, const Step& step) const {
     case Op::FillColor: surface.SetFillColor(step.colour); break;
     case Op::FillStyle: surface.SetFillStyle(step.style); break;
     case Op::Circle: surface.Circle(f(a), f(b), f(c), step.colour); break;
+    case Op::Dropped: break;
   }
+}
+
+KeptSurface::Stroke KeptSurface::StrokeOf(const Step& step) {
+  Stroke stroke{};
+  static_assert(sizeof step.values == 4 * sizeof(std::uint64_t));
+  std::memcpy(stroke.data(), step.values, sizeof step.values);  // the bits: WebAssembly's libc++ has no bit_cast
+  stroke[4] = static_cast<std::uint64_t>(step.op) << 24 | std::uint64_t{step.colour.red} << 16 |
+              std::uint64_t{step.colour.green} << 8 | step.colour.blue;
+  return stroke;
+}
+
+std::size_t KeptSurface::StrokeHash::operator()(const Stroke& stroke) const {
+  std::uint64_t hash = 0xcbf29ce484222325;
+  for (const std::uint64_t word : stroke) hash = (hash ^ word) * 0x100000001b3;
+  return static_cast<std::size_t>(hash ^ hash >> 32);
 }
 
 void KeptSurface::Run(const Step& step) {
   Draw(raster_, step);
+  Keep(step);
+}
+
+void KeptSurface::Keep(const Step& step) {
+  if (step.op == Op::Scale) strokes_.clear();  // the same stroke falls elsewhere now
+  if (step.op == Op::Line || step.op == Op::Point) {
+    const auto [at, added] = strokes_.try_emplace(StrokeOf(step), drawn_.size());
+    if (!added) {
+      drawn_[at->second].op = Op::Dropped;
+      at->second = drawn_.size();
+      ++dropped_;
+    }
+  }
   drawn_.push_back(step);
+  if (dropped_ > 1024 && dropped_ * 2 > drawn_.size()) Compact();
+}
+
+// The dropped steps go, in place, so that the kept ones never take more than twice their room.
+void KeptSurface::Compact() {
+  std::erase_if(drawn_, [](const Step& step) { return step.op == Op::Dropped; });
+  dropped_ = 0;
+  strokes_.clear();
+  const auto scale = std::find_if(drawn_.rbegin(), drawn_.rend(), [](const Step& step) { return step.op == Op::Scale; });
+  for (auto i = static_cast<std::size_t>(drawn_.rend() - scale); i < drawn_.size(); ++i)
+    if (drawn_[i].op == Op::Line || drawn_[i].op == Op::Point) strokes_.emplace(StrokeOf(drawn_[i]), i);
 }
 
 // The scale and the fill in force outlast a Clear, as the surface keeps them:
@@ -33,6 +75,8 @@ void KeptSurface::Clear() {
         break;
       }
   drawn_ = std::move(kept);
+  strokes_.clear();
+  dropped_ = 0;
   raster_.Clear();
 }
 

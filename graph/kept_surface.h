@@ -1,5 +1,9 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "graph/graph_surface.h"
@@ -9,7 +13,10 @@ namespace mirelka {
 
 // A RasterSurface that keeps what was drawn on it since the last Clear, so
 // that a new device-pixel ratio draws it all again at that ratio, pixel for
-// pixel as a surface made at the new ratio would.
+// pixel as a surface made at the new ratio would. A line or point drawn again
+// as it was, under the same scale, puts the same colour on the same pixels
+// over whatever came between, so only the last of them is kept: a curve traced
+// again and again keeps one trace.
 class KeptSurface : public GraphSurface {
  public:
   KeptSurface(int logicalWidth, int logicalHeight, double ratio, PixelOrder order)
@@ -27,24 +34,37 @@ class KeptSurface : public GraphSurface {
   void AdoptRatio(double ratio);
   // Draws it all again on a surface of another logical size, the user scale kept.
   void Resize(int logicalWidth, int logicalHeight);
+  // How many drawing steps are kept to draw it all again.
+  std::size_t kept() const { return drawn_.size() - dropped_; }
   RasterSurface& raster() { return raster_; }
   const RasterSurface& raster() const { return raster_; }
 
  private:
-  enum class Op { Scale, Line, Point, FillColor, FillStyle, Circle };
+  enum class Op { Scale, Line, Point, FillColor, FillStyle, Circle, Dropped };
   struct Step {
     Op op;
     double values[4];
     Rgb colour;
     FillStyle style;
   };
+  // A line or point by its bits, so that only one drawn exactly alike matches.
+  using Stroke = std::array<std::uint64_t, 5>;
+  struct StrokeHash {
+    std::size_t operator()(const Stroke& stroke) const;
+  };
+  static Stroke StrokeOf(const Step& step);
   void Run(const Step& step);
+  void Keep(const Step& step);
+  void Compact();
   void Remake(int logicalWidth, int logicalHeight, double ratio);
   void Draw(RasterSurface& surface, const Step& step) const;
 
   RasterSurface raster_;
   PixelOrder order_;
   std::vector<Step> drawn_;
+  // Where each line and point drawn under the scale in force lies in drawn_.
+  std::unordered_map<Stroke, std::size_t, StrokeHash> strokes_;
+  std::size_t dropped_ = 0;
 };
 
 }  // namespace mirelka

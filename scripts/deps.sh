@@ -13,7 +13,7 @@ set -euo pipefail
 packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-qpa-plugins qt6-translations-l10n qt6-svg-dev qt6-l10n-tools qt6-tools-dev
-  libsodium-dev libbsd-dev libcanberra-dev libcanberra-pulse
+  libsodium-dev libbsd-dev libcanberra-dev libcanberra-pulse libsndfile1-dev
   fonts-ipafont-gothic
 )
 # Testing, measuring and packaging it, and the package's checks in a clean
@@ -31,10 +31,10 @@ test_packages=(
   autopkgtest mmdebstrap arch-test
 )
 # The browser version: the core in WebAssembly, node for its tests and the
-# site's build, Chromium for the browser tests, and the font's and icons' tools.
+# site's build, Chromium for the browser tests, and the font's, icons' and pencil's tools.
 web_packages=(
   emscripten nodejs chromium
-  python3-fonttools python3-brotli librsvg2-bin
+  python3-fonttools python3-brotli librsvg2-bin imagemagick
 )
 # A second sound server, for the chime's figures only.
 pipewire_packages=(pipewire pipewire-pulse wireplumber)

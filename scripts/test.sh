@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test headless: the suite,
-# a bounded fuzz run, the suite again under the address and
+# a bounded fuzz run, the window built by clang, the suite again under the address and
 # undefined-behaviour sanitizers, the browser version's tests and the package.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -10,6 +10,11 @@ cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz --target readout_fuzz
 echo "Fuzzing the readouts and the rasteriser for 20 s:"
 tests/fuzz/run.sh build/fuzz/bin/readout_fuzz 20
+
+# The desktop window and its tests once by clang too, built only: what one
+# compiler takes and the other refuses shows here, not on a learner's machine.
+cmake --preset clang >/dev/null
+cmake --build --preset clang
 
 cmake --preset asan >/dev/null
 cmake --build --preset asan

@@ -14,6 +14,8 @@ cmake --preset web >/dev/null
 cmake --build --preset web
 echo "The core's tests in WebAssembly, run by node:"
 ctest --preset web
+echo "The site's build tools:"
+node --test web/build/pixmap_png.test.mjs
 ./scripts/web.sh --build-only
 # The school's archive: one folder holding the whole site.
 archive=$(ls build/web/mirelka-web-*.zip)

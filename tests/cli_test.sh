@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The command line, with no display at all: help and version print and end
-# well, a wrong option or argument ends badly and touches nothing, and
+# well, Qt's options reach Qt, a wrong option or argument ends badly and touches nothing, and
 # --set-password never takes an option for its file.
 set -euo pipefail
 program=$1
@@ -24,7 +24,12 @@ expect() { # status, what the output holds ("" for anything), then the command l
 expect 0 "--set-password" --help
 expect 0 "--set-password" -h
 expect 0 "mirelka $version" --version
-expect 2 "Unknown option 'bogus'" --bogus
+# An option unknown here may be Qt's, which only the window system's Qt can tell.
+expect 2 "Unknown option 'bogus'" -platform offscreen --bogus
+expect 2 "Qt could not start to read the options it may know: bogus" --bogus
+expect 0 "--qwindowtitle" --help-all -platform offscreen
+expect 2 "unexpected argument: stray" -platform offscreen -reverse stray
+expect 2 "unknown language 'fr'" -platform offscreen --language fr
 expect 2 "unexpected argument: stray" stray
 expect 0 "Usage:" --set-password --help
 expect 2 "looks like an option" --set-password -- -x

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "curves/curve_catalogue.h"
+#include "curves/pointer_readout.h"
 
 namespace mirelka {
 namespace {
@@ -106,6 +107,64 @@ TEST(DrawFunctionGraph, LineInPolarFormPassesHugeRadiiOnAsFiniteValues) {
     largest = std::max(largest, std::abs(plot.a));
   }
   EXPECT_GT(largest, 1000);
+}
+
+// How near each traced point's two sides must agree, as the pointer over it
+// reads them, and which points the readout's rules never put on the curve.
+struct OnCurveCase {
+  int index;
+  double tolerance;
+  const char* why;
+  bool (*exempt)(const Plot& plot) = nullptr;  // (r, θ) for a polar recipe
+  const char* exemption = "";
+};
+const double turn = 2 * Pi;
+const OnCurveCase onCurveCases[] = {
+    {0, 1e-6, "the point's coordinates rounded to single precision, as the pointer gives them"},
+    {1, 1e-5, "single precision, times the 9 and 4 before the squares"},
+    {2, 1e-4, "single precision, times 9 x² and 4 y² up to 8 units out"},
+    {3, 1e-4, "single precision, times 9 x² and 4 y² up to 8 units out"},
+    {4, 1e-5, "single precision, times y² up to 8 units out"},
+    {5, 1e-5, "single precision, times y² up to 8 units out"},
+    {6, 1e-6, "single precision"},
+    {7, 1e-4, "the readout's θ is formed with π as 3.1416, the trace's cosine with the true one"},
+    {8, 1e-6, "single precision; θ is compared less one π on the far side"},
+    {9, 1e-4, "π as 3.1416 in the readout's θ",
+     [](const Plot& p) { return std::abs(p.a * std::cos(p.b)) > 6.6 || std::abs(p.a * std::sin(p.b)) > 6.6; },
+     "the far points beyond the view, where the line runs out to radii of thousands"},
+    {10, 1e-4, "π as 3.1416 in the readout's θ", [](const Plot& p) { return p.b >= turn; },
+     "the outer turn: the readout's θ stays below 2π, so there 2r = θ + 2π"},
+    {11, 1e-4, "π as 3.1416 in the readout's θ, four times over"},
+    {12, 1e-4, "π as 3.1416 in the readout's θ",
+     [](const Plot& p) { return p.b >= turn || p.a < 0; },
+     "the extra petals: traced over three turns and with negative r, drawn where the readout's θ is not the trace's"},
+    {13, 1e-4, "π as 3.1416 in the readout's θ"},
+};
+static_assert(std::size(onCurveCases) == curveCount);
+
+// Every traced point is where the pointer reads the curve's own two sides as
+// equal, and the window says so, but for the stated exceptions.
+TEST(DrawFunctionGraph, EveryTracedPointSatisfiesItsOwnCurve) {
+  for (const OnCurveCase& c : onCurveCases) {
+    SCOPED_TRACE("curve " + std::to_string(c.index) + ": within " + std::to_string(c.tolerance) + " for " + c.why);
+    ASSERT_EQ(c.index, &c - onCurveCases);
+    const auto plots = Trace(c.index);
+    std::size_t checked = 0;
+    for (const Plot& plot : plots) {
+      if (c.exempt && c.exempt(plot)) continue;
+      const double X = plot.polar ? plot.a * std::cos(plot.b) : plot.a;
+      const double Y = plot.polar ? plot.a * std::sin(plot.b) : plot.b;
+      // In user units, y down, in single precision, as the graph hands the point on.
+      const PointerReadout readout = ReadPointer(c.index, static_cast<float>(X), static_cast<float>(-Y));
+      double apart = std::abs(readout.L - readout.R);
+      if (curve(c.index).twoSided) apart = std::min(apart, std::abs(-readout.L - readout.R));
+      ++checked;
+      ASSERT_LE(apart, c.tolerance) << "at (" << X << ", " << Y << ") L " << readout.L << " R " << readout.R;
+      ASSERT_EQ(readout.onCurve, onCurveFlag) << "at (" << X << ", " << Y << ")";
+    }
+    // An exception stays one: a fifth of the trace at least is held to its curve.
+    EXPECT_GE(checked * 5, plots.size()) << c.exemption;
+  }
 }
 
 TEST(DrawFunctionGraph, TracingTwiceGivesTheSamePoints) {

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <set>
+
+#include "curves/pointer_readout.h"
+
 namespace mirelka {
 namespace {
 
@@ -28,6 +33,28 @@ TEST(FitScale, ShrinksOnlyAsMuchAsTheRoomAndItsFrameNeed) {
        }) {
     EXPECT_EQ(GraphPixelsAt(FitScale(w, h, fw, fh)), across) << w << "x" << h;
   }
+}
+
+// The window's shape, as every front-end counts it, is the controls' table's:
+// the readout frames are its captioned frames, and they hold the position's
+// readouts and the two values, each label once.
+TEST(FormControls, HoldTheReadoutsInTheReadoutFrames) {
+  std::set<Parent> captioned;
+  std::set<int> positions, values;
+  for (const Control& control : FormControls()) {
+    if (control.kind == Kind::Frame && !control.text.original.empty()) captioned.insert(static_cast<Parent>(control.slot));
+    if (control.kind != Kind::Label || (control.style != Style::Readout && control.style != Style::Value)) continue;
+    EXPECT_NE(std::ranges::find(readoutFrames, control.parent), readoutFrames.end()) << control.name;
+    const int label = control.slot;
+    if (control.style == Style::Readout) positions.insert(label - static_cast<int>(TextLabel::Position0));
+    if (control.style == Style::Value) values.insert(label - static_cast<int>(TextLabel::ExValue0));
+  }
+  EXPECT_EQ(captioned, std::set<Parent>(readoutFrames.begin(), readoutFrames.end()));
+  std::set<int> allPositions, allValues;
+  for (int i = 0; i < positionCount; ++i) allPositions.insert(i);
+  for (int i = 0; i < valueCount; ++i) allValues.insert(i);
+  EXPECT_EQ(positions, allPositions);
+  EXPECT_EQ(values, allValues);
 }
 
 }  // namespace

@@ -4,6 +4,10 @@
 
 #include <functional>
 
+#include "curves/curve_catalogue.h"
+#include "curves/curve_tracing.h"
+#include "graph/graph_view.h"
+
 namespace mirelka {
 namespace {
 
@@ -40,6 +44,65 @@ TEST(KeptSurface, DrawsItsDrawingAgainAtANewRatioOrSize) {
     EXPECT_EQ(kept.raster().width(), static_cast<int>(side * ratio));
     EXPECT_TRUE(kept.raster().pixels() == fresh.pixels()) << side << " at " << ratio;
   }
+}
+
+// The show-graph trace again and again, with a mark between: the first trace's
+// points are drawn over by the last, so one trace is all that is kept, and a
+// new ratio still draws what a surface given every step draws, the last trace
+// over the mark.
+TEST(KeptSurface, KeepsOneTraceOfACurveTracedAgainAndAgain) {
+  const Rgb blue{0, 0, 250}, red{255, 0, 0};
+  for (const std::int16_t index : {std::int16_t{13}, std::int16_t{2}, std::int16_t{12}}) {
+    SCOPED_TRACE("curve " + std::to_string(index));
+    const auto trace = [&](GraphSurface& surface) {
+      GraphView view(surface, blue);
+      DrawFunctionGraph(index, curve(index).axisExtent, view);
+    };
+    const auto mark = [&](GraphSurface& surface) {
+      surface.SetFillColor(red);
+      surface.SetFillStyle(FillStyle::Solid);
+      surface.Circle(0.5f, 0, 0.3f, red);
+    };
+    KeptSurface kept(430, 430, 1, PixelOrder::Rgba8888);
+    RasterSurface fresh(430, 430, 2, PixelOrder::Rgba8888);
+    for (GraphSurface* surface : {static_cast<GraphSurface*>(&kept), static_cast<GraphSurface*>(&fresh)}) {
+      GraphView(*surface, blue).DrawAxes(index);
+      trace(*surface);
+    }
+    const std::size_t once = kept.kept();
+    for (int i = 1; i < 30; ++i) {
+      if (i == 10) {
+        mark(kept);
+        mark(fresh);
+      }
+      trace(kept);
+      trace(fresh);
+    }
+    EXPECT_EQ(kept.kept(), once + 3) << "one trace and the mark's three steps";
+    kept.AdoptRatio(2);
+    EXPECT_TRUE(kept.raster().pixels() == fresh.pixels());
+  }
+}
+
+// The same point under another scale falls on other pixels: both are kept.
+TEST(KeptSurface, KeepsAPointDrawnAgainUnderAnotherScale) {
+  const Rgb black{0, 0, 0};
+  const std::function<void(GraphSurface&)> draw = [&](GraphSurface& s) {
+    s.SetUserScale(-2, -2, 4, 4);
+    s.Point(1, 1, black);
+    s.Line(-1, 0, 1, 0, black);
+    s.SetUserScale(-4, -4, 8, 8);
+    s.Point(1, 1, black);
+    s.Line(-1, 0, 1, 0, black);
+    s.Point(1, 1, black);
+  };
+  KeptSurface kept(100, 100, 1, PixelOrder::Argb32);
+  draw(kept);
+  EXPECT_EQ(kept.kept(), 6u);
+  kept.AdoptRatio(2);
+  RasterSurface fresh(100, 100, 2, PixelOrder::Argb32);
+  draw(fresh);
+  EXPECT_TRUE(kept.raster().pixels() == fresh.pixels());
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 namespace mirelka {
@@ -22,9 +23,12 @@ std::string Le(std::uint32_t value, int bytes) {
 }
 
 // A 16-bit mono WAV at 8,000 Hz (16,000 bytes a second), with `before` chunks
-// ahead of the format and `dataSize` as the data chunk claims.
-std::string Wav(std::uint32_t dataBytes, std::uint32_t dataSize, const std::string& before = {}) {
-  const std::string format = "fmt " + Le(16, 4) + Le(1, 2) + Le(1, 2) + Le(8000, 4) + Le(16000, 4) + Le(2, 2) + Le(16, 2);
+// ahead of the format, `dataSize` as the data chunk claims and `byteRate` as
+// the format's redundant field has it.
+std::string Wav(std::uint32_t dataBytes, std::uint32_t dataSize, const std::string& before = {},
+                std::uint32_t byteRate = 16000) {
+  const std::string format =
+      "fmt " + Le(16, 4) + Le(1, 2) + Le(1, 2) + Le(8000, 4) + Le(byteRate, 4) + Le(2, 2) + Le(16, 2);
   const std::string body = "WAVE" + before + format + "data" + Le(dataSize, 4) + std::string(dataBytes, '\0');
   return "RIFF" + Le(static_cast<std::uint32_t>(body.size()), 4) + body;
 }
@@ -60,6 +64,9 @@ TEST_F(SoundFileTest, LengthFromTheChunksOrTheReasonThereIsNone) {
       // A recorder that never finished: the file's end bounds the data.
       {"data size left open", Wav(16000, 0xffffffff), 1.0, ""},
       {"data claiming more than the file", Wav(16000, 16000 * 520), 1.0, ""},
+      // Players go by the rate and the frame size; the byte rate some writers get wrong.
+      {"a byte rate written as the sample rate", Wav(16000, 16000, {}, 8000), 1.0, ""},
+      {"no byte rate at all", Wav(16000, 16000, {}, 0), 1.0, ""},
       {"empty", "", -1, "it is not a WAV sound"},
       {"text", "not a sound\n", -1, "it is not a WAV sound"},
       {"a RIFF that is not a WAVE", "RIFF not really", -1, "it is not a WAV sound"},
@@ -69,6 +76,8 @@ TEST_F(SoundFileTest, LengthFromTheChunksOrTheReasonThereIsNone) {
       {"a chunk claiming more than the file", "RIFF" + Le(20, 4) + "WAVE" + "LIST" + Le(1000, 4) + "abcd", -1,
        "it is not a WAV sound"},
   };
+  const auto descriptors = [] { return std::distance(fs::directory_iterator("/proc/self/fd"), {}); };
+  const auto open = descriptors();
   for (const Case& c : cases) {
     const SoundFile file = InspectSoundFile(Write("sound.wav", c.bytes));
     EXPECT_EQ(file.problem, c.problem) << c.name;
@@ -76,6 +85,7 @@ TEST_F(SoundFileTest, LengthFromTheChunksOrTheReasonThereIsNone) {
       EXPECT_DOUBLE_EQ(file.seconds, c.seconds) << c.name;
     }
   }
+  EXPECT_EQ(descriptors(), open) << "a file was left open";
 }
 
 TEST_F(SoundFileTest, OnlyARegularFileOfASoundsSizeIsRead) {

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The English translation is whole and up to date: lupdate over the sources
+# A translation is whole and up to date: lupdate over the sources
 # finds nothing new and nothing gone, and every text has a finished
 # translation that keeps the original's %1 and %2.
 # Usage: translations_test.sh LUPDATE TS_FILE LUPDATE_OPTION... -- SOURCE...
@@ -34,4 +34,4 @@ for context in ET.parse(sys.argv[1]).getroot().iter("context"):
 if bad:
     sys.exit("FAIL: " + "\nFAIL: ".join(bad))
 PY
-echo "the translation is whole: $(grep -c '<message>' "$ts") texts"
+echo "$(basename "$ts") is whole: $(grep -c '<message>' "$ts") texts"

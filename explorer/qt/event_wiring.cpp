@@ -8,11 +8,11 @@
 #include "explorer/qt/form.h"
 #include "explorer/qt/graph_box.h"
 #include "explorer/qt/main_window.h"
-#include "explorer/show_graph_command.h"
+#include "explorer/qt/show_graph_prompt.h"
 
 namespace mirelka {
 
-EventWiring::EventWiring(MainWindow& window, ExplorerController& controller, ShowGraphCommand& showGraph)
+EventWiring::EventWiring(MainWindow& window, ExplorerController& controller, ShowGraphPrompt& prompt)
     : window_(window) {
   const Form& form = window.form();
   window.graphBox().SetListener(&controller);
@@ -20,7 +20,7 @@ EventWiring::EventWiring(MainWindow& window, ExplorerController& controller, Sho
       QObject::connect(&form.curveButtons(), &QButtonGroup::idClicked, &window,
                        [&controller](int id) { controller.FuncOptionClick(static_cast<std::int16_t>(id)); }),
       QObject::connect(&form.showGraphButton(), &QAbstractButton::clicked, &window,
-                       [&showGraph] { showGraph.Command2Click(); }),
+                       [&prompt] { prompt.Click(); }),
       QObject::connect(&form.exitButton(), &QAbstractButton::clicked, &window,
                        [&controller] { controller.Command1Click(); }),
       QObject::connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q), &window), &QShortcut::activated, &window,

@@ -7,13 +7,13 @@ namespace mirelka {
 
 class ExplorerController;
 class MainWindow;
-class ShowGraphCommand;
+class ShowGraphPrompt;
 
-// Hands the window's events to the explorer and the show-graph command, for as
+// Hands the window's events to the explorer and the show-graph prompt, for as
 // long as it lives: make it after all three, so that it goes first.
 class EventWiring {
  public:
-  EventWiring(MainWindow& window, ExplorerController& controller, ShowGraphCommand& showGraph);
+  EventWiring(MainWindow& window, ExplorerController& controller, ShowGraphPrompt& prompt);
   ~EventWiring();
   EventWiring(const EventWiring&) = delete;
   EventWiring& operator=(const EventWiring&) = delete;

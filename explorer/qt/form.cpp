@@ -77,7 +77,7 @@ Form::Form(QWidget& window) : window_(window) {
   // Set before the controls exist, so that they take it as they are made
   // rather than each hearing of a change.
   window.setFont(LayoutFont(9.75, false));
-  std::array<QWidget*, 6> parents{&window};
+  std::array<QWidget*, parentCount> parents{&window};
   curves_ = new QButtonGroup(&window);
   for (const Control& control : FormControls()) {
     QWidget* parent = parents[static_cast<int>(control.parent)];
@@ -92,9 +92,10 @@ Form::Form(QWidget& window) : window_(window) {
       case Kind::Frame: {
         auto* frame = new QGroupBox(parent);
         parents[control.slot] = frame;
-        if (const int readout = control.slot - static_cast<int>(Parent::Frame2); readout >= 0) {
-          readoutFrames_[readout] = frame;
-          captions_[readout] = text;
+        const auto& shown = mirelka::readoutFrames;
+        if (const auto readout = std::ranges::find(shown, static_cast<Parent>(control.slot)); readout != shown.end()) {
+          readoutFrames_[readout - shown.begin()] = frame;
+          captions_[readout - shown.begin()] = text;
         }
         widget = frame;
         break;

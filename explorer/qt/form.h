@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "explorer/explorer_window.h"
+#include "explorer/form.h"
 
 class QAbstractButton;
 class QButtonGroup;
@@ -15,6 +16,9 @@ class QWidget;
 namespace mirelka {
 
 class GraphBox;
+
+// The boxes of the readout frames, in the order of readoutFrames.
+using ReadoutFrameBoxes = std::array<QGroupBox*, readoutFrameCount>;
 
 // The window's controls, laid out from their description with the layout's
 // places, fonts and colours.
@@ -34,8 +38,7 @@ class Form {
 
   GraphBox& graph() const { return *graph_; }
   QLabel& label(TextLabel label) const { return *labels_[static_cast<int>(label)]; }
-  // 直交座標, 極座標１, 極座標２ and 式の値.
-  const std::array<QGroupBox*, 4>& readoutFrames() const { return readoutFrames_; }
+  const ReadoutFrameBoxes& readoutFrames() const { return readoutFrames_; }
   QButtonGroup& curveButtons() const { return *curves_; }
   QAbstractButton& showGraphButton() const { return *showGraph_; }
   QAbstractButton& exitButton() const { return *exit_; }
@@ -57,8 +60,8 @@ class Form {
 
   GraphBox* graph_ = nullptr;
   std::array<QLabel*, labelCount> labels_{};
-  std::array<QGroupBox*, 4> readoutFrames_{};
-  std::array<QString, 4> captions_;
+  ReadoutFrameBoxes readoutFrames_{};
+  std::array<QString, readoutFrameCount> captions_;
   std::vector<QLabel*> growing_;  // labels that widen leftwards for a longer text
   QButtonGroup* curves_ = nullptr;
   QAbstractButton* showGraph_ = nullptr;

@@ -28,7 +28,6 @@ class MainWindow final : public QWidget, public ExplorerWindow, public ExplorerA
   void SetLabelText(TextLabel label, std::string_view utf8) override;
   void SetValueColor(int index, Rgb colour) override;
   void PlayChime() override;
-  std::string AskText(Text title, Text message) override;
   void Beep() override;
   void ShowNotice(Text title, Text message, std::string_view detail) override;
   void EndProgram() override;
@@ -43,6 +42,9 @@ class MainWindow final : public QWidget, public ExplorerWindow, public ExplorerA
   void ShowProbe(bool shown, int x, int y) override;
   void ShowHelp(Text title, Text message) override;
   std::string KeepPicture(GraphPicture how, Text title, std::string_view fileName) override;
+
+  // A modal prompt with a masked one-line entry; the empty text when cancelled.
+  std::string AskText(Text title, Text message);
 
   // Fits the window and a window manager's frame of `frame` around it into
   // `room` of the screen: at the layout's place and size where they fit, else

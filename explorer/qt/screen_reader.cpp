@@ -112,7 +112,7 @@ void ScreenReader::InstallFactory() {
   (void)installed;
 }
 
-ScreenReader::ScreenReader(GraphBox& graph, const std::array<QGroupBox*, 4>& frames)
+ScreenReader::ScreenReader(GraphBox& graph, const std::array<QGroupBox*, readoutFrameCount>& frames)
     : graph_(graph), frames_(frames) {
   InstallFactory();
   QAccessible::installActivationObserver(this);

@@ -20,8 +20,8 @@ class ScreenReader final : private QAccessible::ActivationObserver {
   // Makes every graph box a chart to screen readers; call before the first box exists.
   static void InstallFactory();
 
-  // `frames` are the readout frames 直交座標, 極座標１, 極座標２ and 式の値.
-  ScreenReader(GraphBox& graph, const std::array<QGroupBox*, 4>& frames);
+  // `frames` are the readout frames, in the order of readoutFrames.
+  ScreenReader(GraphBox& graph, const std::array<QGroupBox*, readoutFrameCount>& frames);
   ~ScreenReader() override;
   ScreenReader(const ScreenReader&) = delete;
   ScreenReader& operator=(const ScreenReader&) = delete;
@@ -37,7 +37,7 @@ class ScreenReader final : private QAccessible::ActivationObserver {
   void ApplyDescriptions();
 
   GraphBox& graph_;
-  std::array<QGroupBox*, 4> frames_;
+  std::array<QGroupBox*, readoutFrameCount> frames_;
   ReadoutSpeech speech_;
   bool active_ = QAccessible::isActive();
 };

@@ -14,7 +14,7 @@ struct SoundFile {
   double seconds = 0;
 };
 
-// Only a regular RIFF WAVE file of a sound's size and length passes: a pipe or
+// Only a regular WAV file of a sound's size and length passes: a pipe or
 // a device could block the reader or never end, and a long sound would keep
 // ringing after the program has gone.
 SoundFile InspectSoundFile(const std::string& path);

@@ -42,6 +42,9 @@ struct Request {
 }  // namespace
 
 struct SoundThread::State {
+  State(std::string chimePath, std::vector<std::string> tickPaths)
+      : chimeFile(std::move(chimePath)), tickFiles(std::move(tickPaths)) {}
+
   const std::string chimeFile;
   const std::vector<std::string> tickFiles;
 

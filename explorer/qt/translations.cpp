@@ -10,23 +10,25 @@ namespace mirelka {
 
 // The messages' locale by its name, as the environment gives it: Qt reports
 // "C.UTF-8" by the first of LANGUAGE's languages instead.
-Language SystemLanguage() {
+std::string SystemLanguage(Languages languages) {
   QString locale;
   for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"})
     if (locale = qEnvironmentVariable(name); !locale.isEmpty()) break;
   std::vector<std::string> names;
   for (const QString& name : QLocale::system().uiLanguages()) names.push_back(name.toStdString());
-  return DesktopLanguage(locale.toStdString(), names);
+  return DesktopLanguage(locale.toStdString(), names, languages);
 }
 
-// Japanese is the original: only Qt's own strings need a translation for it.
-// Without Qt's, its buttons stay in English and the window is whole all the same.
-Translations::Translations(Language language) {
-  if (language == Language::English) {
-    if (program_.load(QStringLiteral(":/i18n/mirelka_en.qm"))) QCoreApplication::installTranslator(&program_);
-  } else if (qt_.load(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+// Qt finds each catalogue by the language's locale, a region's before its
+// language's (qtbase_pt_BR, then qtbase_pt). The original needs only Qt's own;
+// without Qt's, its buttons stay in English and the window is whole all the same.
+Translations::Translations(const std::string& language) {
+  const QLocale locale(QString::fromStdString(language));
+  const QString separator = QStringLiteral("_");
+  if (language != originalLanguage && program_.load(locale, QStringLiteral("mirelka"), separator, QStringLiteral(":/i18n")))
+    QCoreApplication::installTranslator(&program_);
+  if (qt_.load(locale, QStringLiteral("qtbase"), separator, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
     QCoreApplication::installTranslator(&qt_);
-  }
 }
 
 Translations::~Translations() {

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QTranslator>
+#include <string>
 #include <string_view>
 
 #include "curves/translatable.h"
@@ -9,14 +10,14 @@
 
 namespace mirelka {
 
-// The desktop's language for the window, from the system locale.
-Language SystemLanguage();
+// The desktop's language for the window among `languages`, from the system locale.
+std::string SystemLanguage(Languages languages);
 
-// The window's texts and Qt's own (OK, Cancel) in one language, for as long
-// as this lives. Build the window after it.
+// The window's texts and Qt's own (OK, Cancel) in one language, one of the
+// program's, for as long as this lives. Build the window after it.
 class Translations {
  public:
-  explicit Translations(Language language);
+  explicit Translations(const std::string& language);
   ~Translations();
   Translations(const Translations&) = delete;
   Translations& operator=(const Translations&) = delete;

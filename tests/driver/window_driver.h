@@ -12,6 +12,7 @@
 #include "explorer/qt/event_wiring.h"
 #include "explorer/qt/graph_box.h"
 #include "explorer/qt/main_window.h"
+#include "explorer/qt/show_graph_prompt.h"
 #include "explorer/show_graph_command.h"
 #include "fakes/fixed_password.h"
 
@@ -56,8 +57,9 @@ class WindowDriver {
 
   MainWindow window_{QStringLiteral("/nonexistent/ding.wav")};
   ExplorerController controller_{window_, window_.graphBox(), window_};
-  ShowGraphCommand showGraph_{window_, controller_, password};
-  EventWiring wiring_{window_, controller_, showGraph_};
+  ShowGraphCommand showGraph_{window_, controller_};
+  ShowGraphPrompt prompt_{window_, showGraph_, password};
+  EventWiring wiring_{window_, controller_, prompt_};
 };
 
 }  // namespace mirelka::fakes

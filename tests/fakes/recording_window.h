@@ -1,6 +1,5 @@
 #pragma once
 
-#include <deque>
 #include <map>
 #include <string>
 #include <vector>
@@ -10,7 +9,7 @@
 
 namespace mirelka::fakes {
 
-// An ExplorerWindow that keeps what it was told and answers prompts from a script.
+// An ExplorerWindow that keeps what it was told.
 class RecordingWindow final : public ExplorerWindow {
  public:
   void SetLabelText(TextLabel label, std::string_view utf8) override {
@@ -24,14 +23,6 @@ class RecordingWindow final : public ExplorerWindow {
   void PlayChime() override {
     ++chimes;
     events.push_back("chime");
-  }
-  std::string AskText(Text title, Text message) override {
-    prompts.emplace_back(std::string(title.original) + "|" + std::string(message.original));
-    events.push_back("ask");
-    if (answers.empty()) return {};
-    std::string answer = answers.front();
-    answers.pop_front();
-    return answer;
   }
   void Beep() override {
     ++beeps;
@@ -54,9 +45,7 @@ class RecordingWindow final : public ExplorerWindow {
   std::map<TextLabel, std::string> texts;
   std::map<int, Rgb> valueColors;
   std::vector<std::string> events;
-  std::vector<std::string> prompts;
   std::vector<std::string> notices;
-  std::deque<std::string> answers;
   int chimes = 0;
   int beeps = 0;
   int ends = 0;

@@ -32,6 +32,7 @@
 
 #include "explorer/qt/graph_box.h"
 #include "explorer/qt/translations.h"
+#include "explorer/language_table.h"
 #include "window_driver.h"
 #include "explorer/widest_readouts.h"
 
@@ -101,7 +102,7 @@ class MainWindowTest : public ::testing::Test {
   void ExpectWidestTextsWhole();
 
   QTimer watchdog;
-  Translations japanese{Language::Japanese};  // the desktop's default, Qt's own buttons too
+  Translations japanese{"ja"};  // the desktop's default, Qt's own buttons too
   fakes::WindowDriver driver;
   MainWindow& window = driver.window();
   fakes::FixedPassword& password = driver.password;
@@ -656,6 +657,20 @@ TEST_F(MainWindowTest, LongAndOddEntriesReachTheCheckWholeAndTraceNothing) {
   EXPECT_EQ(password.last, std::string(10000, '6'));
 }
 
+// The prompt hands the check the entry as typed, blanks and full-width digits
+// too, and only the whole password traces.
+TEST_F(MainWindowTest, EntriesReachTheCheckAsTypedAndOnlyTheWholePasswordTraces) {
+  for (const QString& entry : {QString(), QStringLiteral(" 6.28"), QStringLiteral("6.28 "), QStringLiteral("６.２８"),
+                               QStringLiteral("6.29")}) {
+    ShowGraph(entry);
+    EXPECT_EQ(password.last, entry.toStdString());
+    EXPECT_EQ(CountOf(qRgb(0, 0, 250)), 0) << entry.toStdString();
+  }
+  ShowGraph(QStringLiteral("6.28"));
+  EXPECT_EQ(password.last, "6.28");
+  EXPECT_GT(CountOf(qRgb(0, 0, 250)), 500);
+}
+
 // Under a dark desktop theme the window keeps the light colours its layout
 // was drawn for: the hint stays dark blue on pale grey, the separator black.
 TEST(DarkDesktop, LeavesTheWindowsColoursAsDesigned) {
@@ -828,7 +843,7 @@ TEST_F(MainWindowTest, OffersTheIconAtEverySizeTheDesktopAsksFor) {
 // Under an English desktop: the window's texts, what a screen reader hears and
 // Qt's own buttons are English; the equations and numbers stay as they are.
 TEST(EnglishDesktop, ShowsAndSpeaksEnglish) {
-  const Translations english(Language::English);
+  const Translations english("en");
   fakes::WindowDriver driver;
   MainWindow& window = driver.window();
   window.show();
@@ -946,7 +961,7 @@ int ExpectEveryTextWhole(MainWindow& window) {
   return checked;
 }
 
-class EveryText : public ::testing::TestWithParam<Language> {};
+class EveryText : public ::testing::TestWithParam<std::string> {};
 
 // The layout is fixed: in either language each caption, button and label has
 // room for all of its text, at the layout's size and shrunk for a small screen.
@@ -962,8 +977,9 @@ TEST_P(EveryText, LiesWholeInsideItsControl) {
   EXPECT_GT(ExpectEveryTextWhole(window), 40);
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, EveryText, ::testing::Values(Language::Japanese, Language::English),
-                         [](const auto& test) { return test.param == Language::English ? "English" : "Japanese"; });
+// Every language of the program, a new translation's too.
+INSTANTIATE_TEST_SUITE_P(Languages, EveryText, ::testing::ValuesIn(BuiltLanguages().begin(), BuiltLanguages().end()),
+                         [](const auto& test) { return test.param; });
 
 }  // namespace
 }  // namespace mirelka

@@ -1,7 +1,6 @@
 // Builds the site: the page's scripts bundled, the core's WebAssembly, the
-// font cut to the glyphs used, the English texts from the desktop's
-// translation, the icons, the pencil, the chime and the tone's ticks from the
-// desktop's own files, the password digest, the manifest and a service worker
+// font cut to the glyphs used, the translations, the icons, the pencil, the
+// chime and the tone's ticks from the desktop's own files, the password digest, the manifest and a service worker
 // that keeps all of it. Usage: node build.mjs CORE_DIR OUT_DIR
 import { execFileSync } from 'node:child_process';
 import crypto from 'node:crypto';
@@ -9,7 +8,7 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import * as esbuild from 'esbuild';
-import { XpmToPng } from './xpm_png.mjs';
+import { PixmapPng } from './pixmap_png.mjs';
 
 const web = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..');
 const root = path.resolve(web, '..');
@@ -42,16 +41,22 @@ await esbuild.build({
   logLevel: 'warning',
 });
 
-execFileSync(python, [path.join(web, 'build', 'translations.py'),
-  path.join(root, 'resources', 'translations', 'mirelka_en.ts'), path.join(outDir, 'translations.json')]);
+// Each of the desktop's translations, mirelka_LANGUAGE.ts, as translations/LANGUAGE.json.
+const translations = path.join(root, 'resources', 'translations');
+const tsFiles = fs.readdirSync(translations).filter((f) => /^mirelka_.+\.ts$/.test(f)).sort()
+  .map((f) => path.join(translations, f));
+fs.mkdirSync(path.join(outDir, 'translations'));
+for (const ts of tsFiles) {
+  execFileSync(python, [path.join(web, 'build', 'translations.py'), ts,
+    path.join(outDir, 'translations', `${path.basename(ts, '.ts').replace(/^mirelka_/, '')}.json`)]);
+}
 
 const svg = path.join(root, 'resources', 'org.mirelka.Mirelka.svg');
 copy(svg, 'icons/org.mirelka.Mirelka.svg');
 for (const [size, name] of [[192, 'icon-192.png'], [512, 'icon-512.png'], [180, 'apple-touch-icon.png']])
   execFileSync('rsvg-convert', ['-w', String(size), '-h', String(size), '-o', path.join(outDir, 'icons', name), svg]);
 
-const pencil = XpmToPng(fs.readFileSync(path.join(root, 'resources', 'pencil.xpm'), 'latin1'));
-fs.writeFileSync(path.join(outDir, 'pencil.png'), pencil.png);
+const pencil = PixmapPng(path.join(root, 'resources', 'pencil.xpm'), path.join(outDir, 'pencil.png'));
 const css = fs.readFileSync(path.join(outDir, 'style.css'), 'utf8');
 if (!css.includes(`url("pencil.png") ${pencil.hotX} ${pencil.hotY}`)) throw new Error('style.css: the pencil\'s hot spot is not the pixmap\'s');
 
@@ -60,7 +65,7 @@ execFileSync(python, [path.join(web, 'build', 'font_subset.py'),
   '/usr/share/fonts/opentype/ipafont-gothic/ipagp.ttf', '/usr/share/doc/fonts-ipafont-gothic/copyright',
   path.join(outDir, 'fonts', 'ipagp-subset.woff2'), path.join(outDir, 'fonts', 'LICENSE-IPA-Font.txt'),
   path.join(site, 'index.html'), ...fs.readdirSync(path.join(site, 'src')).map((f) => path.join(site, 'src', f)),
-  path.join(root, 'resources', 'translations', 'mirelka_en.ts'),
+  ...tsFiles,
   ...['curves', 'explorer', 'web/core'].flatMap((dir) => fs.readdirSync(path.join(root, dir))
     .filter((f) => /\.(h|cpp)$/.test(f)).map((f) => path.join(root, dir, f)))]);
 

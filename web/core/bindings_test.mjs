@@ -1,11 +1,19 @@
 // What the bindings hand the page, checked in node against the core's own
-// results: the readout, the catalogue, the surface's pixels, the digest and the language.
+// results: the readout, the catalogue, the surface's pixels, the digest and the
+// language, through the tests' module; and that the shipped module has none
+// of what only the tests ask for.
+// Usage: node bindings_test.mjs TEST_CORE_JS SHIPPED_CORE_JS
 import assert from 'node:assert/strict';
 import { createRequire } from 'node:module';
 import path from 'node:path';
 
-const MirelkaCore = createRequire(import.meta.url)(path.resolve(process.argv[2]));
-const core = await MirelkaCore();
+const [testCore, shippedCore] = process.argv.slice(2).map((file) => createRequire(import.meta.url)(path.resolve(file)));
+const core = await testCore();
+const shipped = await shippedCore();
+
+for (const name of ['ReadPointer', 'Curve', 'FormatReadout', 'RasterSurface', 'HeapInUse', 'curveCount'])
+  assert.equal(shipped[name], undefined, `the shipped core exports ${name}`);
+assert.equal(typeof shipped.Page, 'function');
 
 const circle = core.ReadPointer(0, 0.6, -0.8);
 assert.deepEqual(circle.texts, ['0.60', '0.80', '1.00', '0.30', '-1.00', '1.30']);
@@ -49,6 +57,33 @@ assert.equal(core.PasswordDigest('nothing here').digest, null);
 assert.equal(core.PasswordDigest('nothing here').fault, 'has no showGraphPassword line');
 assert.match(core.PasswordDigest('showGraphPassword = $argon2id$v=19$m=999999999,t=9,p=1$c2FsdA$aGFzaA').fault,
   /more than a check may cost/);
+// The show-graph click reads the settings file once: the digest it hands the
+// page's worker, and the notice where there is none or the worker cannot decode it.
+const notices = [];
+const answers = { ToneAvailable: () => false, ChimeLength: () => 0, ShowNotice: (title, message) => notices.push(message) };
+const front = new Proxy({}, { get: (_, name) => answers[name] ?? (() => {}) });
+const page = new shipped.Page(front, {}, 1);
+page.ShowGraphAt(430);
+page.Load();
+// The frames whose descriptions the page's speech sets are the form's captioned ones.
+const form = page.Form(1);
+assert.deepEqual(form.readoutFrames, form.controls.filter((c) => c.kind === 'Frame' && c.text !== '').map((c) => c.slot));
+assert.equal(page.PasswordFetched(`showGraphPassword = ${good}\n`, ''), good);
+assert.equal(page.ShowGraphClicked(true), true);
+assert.deepEqual(notices, []);
+for (const [contents, fault, decodes, why] of [
+  [`showGraphPassword = ${good}\n`, '', false, 'show-graph-password: showGraphPassword is not an Argon2id digest'],
+  ['nothing here', '', true, 'show-graph-password: has no showGraphPassword line'],
+  ['', 'cannot be fetched: HTTP 404', true, 'show-graph-password: cannot be fetched: HTTP 404'],
+]) {
+  const digest = page.PasswordFetched(contents, fault);
+  assert.equal(page.ShowGraphClicked(digest === '' || decodes), false, why);
+  assert.ok(notices.pop().includes(`\n\n${why}\n\n`), why);
+}
+assert.equal(page.PasswordFetched(`showGraphPassword = ${good}\n`, ''), good, 'a mended setting counts at once');
+assert.equal(page.ShowGraphClicked(true), true);
+page.delete();
+
 assert.equal(core.PageLanguage('', ['en-GB', 'ja']), 'en');
 assert.equal(core.PageLanguage('', ['en-US']), 'en');
 assert.equal(core.PageLanguage('', ['de-DE', 'ja-JP', 'en']), 'ja');
@@ -57,4 +92,6 @@ assert.equal(core.PageLanguage('', []), 'ja');
 assert.equal(core.PageLanguage('ja', ['en-US']), 'ja');
 assert.equal(core.PageLanguage('en', ['ja']), 'en');
 assert.equal(core.PageLanguage('xx', ['en']), 'en');
+assert.equal(core.PageLanguage('', ['pt-BR', 'en']), 'en');
+assert.equal(core.originalLanguage, 'ja');
 console.log('bindings: all checks passed');

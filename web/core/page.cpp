@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <initializer_list>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <utility>
@@ -25,6 +26,7 @@ val TextsOf(PageWindow& window, std::initializer_list<std::pair<const char*, Tex
 }
 
 const char* const parentNames[] = {"Window", "Frame1", "Frame2", "Frame3_0", "Frame3_1", "Frame4"};
+static_assert(std::size(parentNames) == parentCount);
 const char* const kindNames[] = {"Graph", "Frame", "Option", "Label", "Line", "Button"};
 const char* const styleNames[] = {"Plain", "Number", "Hint", "Bracket", "Readout", "PiSign", "Value", "PlusMinus", "Side", "Equals"};
 
@@ -41,11 +43,12 @@ Page::Page(val front, val catalogue, double ratio)
       window_(front, std::move(catalogue), MIRELKA_VERSION),
       surface_(graphPixels, ratio, [this](PointerShape shape) { front_.call<void>("SetPencil", shape == PointerShape::Pencil); }),
       controller_(window_, surface_, window_),
-      showGraph_(window_, controller_, password_) {}
+      showGraph_(window_, controller_) {}
 
-bool Page::ShowGraphClicked(const std::string& contents, const std::string& fetchFault, bool decodes) {
-  password_.Fetched(contents, fetchFault, decodes);
-  return showGraph_.Begin();
+// As on the desktop, a digest libsodium cannot decode is a broken setting, not a wrong password.
+bool Page::ShowGraphClicked(bool decodes) {
+  if (!decodes) password_.Undecodable();
+  return showGraph_.Begin(password_.Fault());
 }
 
 val Page::Texts() {
@@ -94,8 +97,11 @@ val Page::Form(double scale) {
     }
     controls.call<void>("push", out);
   }
+  val frames = val::array();
+  for (const Parent frame : readoutFrames) frames.call<void>("push", std::string(parentNames[static_cast<int>(frame)]));
   val form = val::object();
   form.set("controls", controls);
+  form.set("readoutFrames", frames);
   form.set("scale", scale);
   form.set("width", mirelka::Pixels(windowWidthTwips, scale));
   form.set("height", mirelka::Pixels(windowHeightTwips, scale));

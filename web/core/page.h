@@ -34,10 +34,14 @@ class Page {
   void KeyPress(GraphKey key, bool shift) { controller_.KeyPress(key, shift); }
   void FocusChanged(GraphFocus focus) { controller_.FocusChanged(focus); }
   void FuncOptionClick(int index) { controller_.FuncOptionClick(static_cast<std::int16_t>(index)); }
-  // The show-graph button with the settings file's text or why it could not
-  // be fetched: whether to ask for the password (else the notice is shown).
-  bool ShowGraphClicked(const std::string& contents, const std::string& fetchFault, bool decodes);
-  std::string PasswordDigest() const { return password_.Digest(); }
+  // The show-graph button's settings file, its text or why it could not be
+  // fetched: the digest to check entries against, empty when it has none.
+  std::string PasswordFetched(const std::string& contents, const std::string& fetchFault) {
+    return password_.Fetched(contents, fetchFault);
+  }
+  // The show-graph button, once the page's worker has said whether it can
+  // decode the digest: whether to ask for the password (else the notice is shown).
+  bool ShowGraphClicked(bool decodes);
   void PasswordChecked(bool match) { showGraph_.Finish(match); }
   void ExitClicked() { controller_.Command1Click(); }
   void HelpRequested() { controller_.HelpRequested(); }

@@ -4,35 +4,36 @@
 #include <string_view>
 
 #include "explorer/password_digest.h"
-#include "explorer/password_setting.h"
 
 namespace mirelka {
 
-// The show-graph setting as the page fetched it, beside index.html. Entries
-// are checked against Digest() in the page's worker, off the page's thread,
-// so Matches is never asked here and matches nothing.
-class PagePassword final : public PasswordCheck {
+// The show-graph setting as the page fetched it, beside index.html, read once
+// a click. Entries are checked against its digest in the page's worker, off
+// the page's thread.
+class PagePassword final {
  public:
-  // The file's text, or why it could not be fetched, and whether libsodium
-  // in the page's worker could decode the digest in it.
-  void Fetched(std::string_view contents, std::string_view fetchFault, bool decodes) {
+  // The file's text, or why it could not be fetched: the digest in it, empty
+  // when it has none (Fault() says why).
+  const std::string& Fetched(std::string_view contents, std::string_view fetchFault) {
     std::string why;
-    auto digest = fetchFault.empty() ? ParsePasswordSettings(contents, why) : std::nullopt;
-    if (digest && !decodes) {
-      why = undecodableDigest;
-      digest.reset();
-    }
+    const auto digest = fetchFault.empty() ? ParsePasswordSettings(contents, why) : std::nullopt;
     digest_ = digest.value_or("");
-    // As the desktop names the file it could not use, before the reason.
-    fault_ = digest ? std::string() : std::string(passwordFileName) + ": " + std::string(fetchFault.empty() ? why : fetchFault);
+    fault_ = digest ? std::string() : Named(fetchFault.empty() ? why : fetchFault);
+    return digest_;
   }
-  const std::string& Digest() const { return digest_; }
-  bool Matches(std::string_view) override { return false; }
-  std::string Fault() override { return fault_; }
+  // libsodium in the page's worker could not decode the digest.
+  void Undecodable() {
+    digest_.clear();
+    fault_ = Named(undecodableDigest);
+  }
+  const std::string& Fault() const { return fault_; }
 
  private:
+  // As the desktop names the file it could not use, before the reason.
+  static std::string Named(std::string_view why) { return std::string(passwordFileName) + ": " + std::string(why); }
+
   std::string digest_;
-  std::string fault_ = std::string(passwordFileName) + ": not fetched yet";
+  std::string fault_ = Named("not fetched yet");
 };
 
 }  // namespace mirelka

@@ -25,8 +25,6 @@ void PageWindow::SetValueColor(int index, Rgb colour) { front_.call<void>("SetVa
 
 void PageWindow::PlayChime() { front_.call<void>("PlayChime"); }
 
-std::string PageWindow::AskText(Text, Text) { return {}; }
-
 void PageWindow::Beep() { front_.call<void>("Beep"); }
 
 void PageWindow::ShowNotice(Text title, Text message, std::string_view detail) {

@@ -22,9 +22,6 @@ class PageWindow final : public ExplorerWindow, public ExplorerAids {
   void SetLabelText(TextLabel label, std::string_view utf8) override;
   void SetValueColor(int index, Rgb colour) override;
   void PlayChime() override;
-  // The page's prompt answers later, so ShowGraphCommand's steps are taken
-  // one by one instead; a synchronous ask is never made, and is cancelled.
-  std::string AskText(Text title, Text message) override;
   void Beep() override;
   void ShowNotice(Text title, Text message, std::string_view detail) override;
   void EndProgram() override;

@@ -1,5 +1,6 @@
 // The desktop core's answers that global_setup.mjs left for the tests.
 import fs from 'node:fs';
+import { createRequire } from 'node:module';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 
@@ -15,6 +16,21 @@ export function SiteFiles() {
   return fs.readdirSync(process.env.MIRELKA_SITE, { recursive: true, withFileTypes: true })
     .filter((entry) => entry.isFile())
     .map((entry) => path.relative(process.env.MIRELKA_SITE, path.join(entry.parentPath, entry.name)).split(path.sep).join('/'));
+}
+
+// The core with what only the tests ask of it (the catalogue, the readout's
+// format), built beside the shipped one and loaded here in node.
+let testCore = null;
+export function TestCore() {
+  const js = process.env.MIRELKA_TEST_CORE;
+  testCore ??= createRequire(import.meta.url)(js)({ wasmBinary: fs.readFileSync(js.replace(/\.js$/, '.wasm')) });
+  return testCore;
+}
+
+// Every curve of the catalogue: caption, spoken equation, sides and view.
+export async function Curves() {
+  const core = await TestCore();
+  return Array.from({ length: core.curveCount }, (_, i) => core.Curve(i));
 }
 
 export const tracePixels = (ratio) => fs.readFileSync(path.join(dir, `trace-${ratio}.rgba`));

@@ -2,7 +2,7 @@
 // values and the pencil on the curve, green values and the cross hairs off
 // it, a red disc where a press is on the curve and none elsewhere.
 import { test, expect } from '@playwright/test';
-import { readouts } from './expected.mjs';
+import { Curves, readouts } from './expected.mjs';
 import { CanvasPixels, OpenPage } from './page.mjs';
 
 const onCurve = readouts.find((r) => r.onCurve && Number.isInteger(r.column) && Number.isInteger(r.row));
@@ -52,10 +52,7 @@ test.describe('in Japanese', () => {
 
   test('the curve buttons are one radio group named with their spoken equations, and choose the curve', async ({ page }) => {
     await OpenPage(page);
-    const core = await page.evaluate(async () => {
-      const c = await globalThis.MirelkaCore();
-      return Array.from({ length: c.curveCount }, (_, i) => c.Curve(i));
-    });
+    const core = await Curves();
     const group = page.getByRole('radiogroup');
     await expect(group.getByRole('radio')).toHaveCount(core.length);
     for (const curve of core) expect(curve.spoken.length).toBeGreaterThan(0);

@@ -2,7 +2,7 @@
 import { test, expect } from '@playwright/test';
 import { execFileSync } from 'node:child_process';
 import path from 'node:path';
-import { Translation } from './expected.mjs';
+import { Curves, TestCore, Translation } from './expected.mjs';
 import { OpenPage } from './page.mjs';
 
 // The code points of the shipped font, read by Debian's fontTools.
@@ -17,12 +17,11 @@ test('the font is loaded and holds every character the page shows or may show', 
   const shown = await page.evaluate(async () => {
     await document.fonts.ready;
     const faces = [...document.fonts].filter((face) => face.family.replace(/"/g, '') === 'Mirelka Gothic Subset');
-    const core = await globalThis.MirelkaCore();
-    let text = document.body.innerText;
-    for (let i = 0; i < core.curveCount; ++i) text += core.Curve(i).caption;
-    text += core.FormatReadout(Infinity) + core.FormatReadout(-Infinity) + core.FormatReadout(NaN);
-    return { loaded: faces.map((face) => face.status), text };
+    return { loaded: faces.map((face) => face.status), text: document.body.innerText };
   });
+  const core = await TestCore();
+  shown.text += (await Curves()).map((curve) => curve.caption).join('') +
+    [Infinity, -Infinity, NaN].map((value) => core.FormatReadout(value)).join('');
   expect(shown.loaded).toEqual(['loaded']);
   const inFont = FontCodePoints();
   // And every text the page may show later, in either language: notices, help, the page's own words.

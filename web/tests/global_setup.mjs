@@ -15,4 +15,5 @@ export default function globalSetup() {
   execFileSync(path.join(native, 'mirelka'), ['--set-password', path.join(out, 'show-graph-password')],
     { input: '6.28\n6.28\n', stdio: ['pipe', 'ignore', 'pipe'] });
   process.env.MIRELKA_EXPECTED = out;
+  process.env.MIRELKA_TEST_CORE ||= path.join(here, '..', '..', 'build', 'web', 'bin', 'mirelka_test_core.js');
 }

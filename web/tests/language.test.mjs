@@ -1,7 +1,7 @@
 // Japanese or English from the browser's languages and ?lang=, every text of
 // the window in the desktop translation's words, found by its context.
 import { test, expect } from '@playwright/test';
-import { Translation } from './expected.mjs';
+import { Curves, Translation } from './expected.mjs';
 import { OpenPage } from './page.mjs';
 
 const frames = ['Frame2', 'Frame3_0', 'Frame3_1', 'Frame4'];
@@ -17,14 +17,11 @@ async function Shown(page) {
   }));
 }
 
-async function Japanese(page) {
-  return page.evaluate(async (names) => {
-    const core = await globalThis.MirelkaCore();
-    return {
-      captions: names.map((name) => ({ Frame2: '直交座標', Frame3_0: '極座標１', Frame3_1: '極座標２', Frame4: '式の値' })[name]),
-      curves: Array.from({ length: core.curveCount }, (_, i) => core.Curve(i).spoken),
-    };
-  }, frames);
+async function Japanese() {
+  return {
+    captions: frames.map((name) => ({ Frame2: '直交座標', Frame3_0: '極座標１', Frame3_1: '極座標２', Frame4: '式の値' })[name]),
+    curves: (await Curves()).map((curve) => curve.spoken),
+  };
 }
 
 const cases = [
@@ -43,7 +40,7 @@ for (const c of cases) {
     test(`speaks ${c.english ? 'English' : 'Japanese'}`, async ({ page }) => {
       await OpenPage(page, c.url);
       const { Form, Curves } = Translation();
-      const { captions, curves } = await Japanese(page);
+      const { captions, curves } = await Japanese();
       const In = (context) => (original) => (c.english ? context[original] : original);
       const expected = {
         lang: c.english ? 'en' : 'ja',

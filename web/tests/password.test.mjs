@@ -1,13 +1,13 @@
 // The page's password check takes the digest the desktop program writes.
 import { test, expect } from '@playwright/test';
-import { passwordSetting } from './expected.mjs';
+import { TestCore, passwordSetting } from './expected.mjs';
 import { OpenPage } from './page.mjs';
 
 test('the desktop\'s digest lets the right password through and no other', async ({ page }) => {
   await OpenPage(page);
-  const results = await page.evaluate(async (setting) => {
-    const core = await globalThis.MirelkaCore();
-    const { digest, fault } = core.PasswordDigest(setting);
+  const { digest, fault } = (await TestCore()).PasswordDigest(passwordSetting());
+  expect(fault).toBe('');
+  const answers = await page.evaluate(async (digest) => {
     const worker = new Worker('password_worker.js', { type: 'module' });
     const check = (entry) => new Promise((resolve) => {
       worker.addEventListener('message', (event) => resolve(event.data), { once: true });
@@ -15,16 +15,13 @@ test('the desktop\'s digest lets the right password through and no other', async
     });
     const answers = {};
     for (const entry of ['6.28', '6.29', '', '6.28 ']) answers[entry] = await check(entry);
-    return { fault, answers };
-  }, passwordSetting());
-  expect(results.fault).toBe('');
-  expect(results.answers).toEqual({ '6.28': { match: true }, '6.29': { match: false }, '': { match: false },
+    return answers;
+  }, digest);
+  expect(answers).toEqual({ '6.28': { match: true }, '6.29': { match: false }, '': { match: false },
     '6.28 ': { match: false } });
 });
 
-test('a broken digest has the desktop\'s reason', async ({ page }) => {
-  await OpenPage(page);
-  const fault = await page.evaluate(async () => (await globalThis.MirelkaCore())
-    .PasswordDigest('showGraphPassword = 6.28\n').fault);
+test('a broken digest has the desktop\'s reason', async () => {
+  const { fault } = (await TestCore()).PasswordDigest('showGraphPassword = 6.28\n');
   expect(fault).toBe('showGraphPassword is not an Argon2id digest');
 });

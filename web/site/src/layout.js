@@ -1,7 +1,5 @@
 // Form1 on the page, from the core's description of the window's controls:
 // every control at the desktop's place and size, in its font and colours.
-const captionedFrames = new Set(['Frame2', 'Frame3_0', 'Frame3_1', 'Frame4']);
-
 function Place(element, control) {
   Object.assign(element.style, {
     left: `${control.left}px`, top: `${control.top}px`, width: `${control.width}px`, height: `${control.height}px`,
@@ -97,7 +95,7 @@ export class Layout {
         const frame = document.createElement('div');
         frame.className = 'frame';
         parents.set(control.slot, frame);
-        if (control.slot === 'Frame1') {
+        if (!form.readoutFrames.includes(control.slot)) {
           frame.setAttribute('role', 'radiogroup');
           this.curveGroup = frame;
         } else {

@@ -178,14 +178,13 @@ async function Start() {
     asking = true;
     try {
       const { contents, fault } = await FetchPasswordSetting();
-      // As on the desktop, a digest libsodium cannot decode is a broken setting, not a wrong password.
-      const { digest } = core.PasswordDigest(contents);
-      const decodes = fault !== '' || digest === null || await DigestDecodes(digest);
+      const digest = page.PasswordFetched(contents, fault);
+      const decodes = digest === '' || await DigestDecodes(digest);
       let ask = false;
-      Run(() => { ask = page.ShowGraphClicked(contents, fault, decodes); });
+      Run(() => { ask = page.ShowGraphClicked(decodes); });
       if (!ask) return;
       const entry = await dialogs.Ask(texts.promptTitle, texts.promptMessage);
-      const match = await CheckPassword(page.PasswordDigest(), entry);
+      const match = await CheckPassword(digest, entry);
       Run(() => page.PasswordChecked(match));
     } finally {
       asking = false;

@@ -1,6 +1,7 @@
 // What a screen reader hears: the live region says what the explorer says
 // (each probe step's readout), and each readout frame and the graph are
-// described with what the explorer gives for them.
+// described with what the explorer gives for them, frame by frame in the
+// order of the core's readoutFrames.
 export class Speech {
   constructor(document, layout) {
     this.region = document.getElementById('speech');
@@ -10,7 +11,6 @@ export class Speech {
     this.graphDescription.className = 'visually-hidden';
     layout.graph.after(this.graphDescription);
     layout.graph.setAttribute('aria-describedby', this.graphDescription.id);
-    this.frameNames = ['Frame2', 'Frame3_0', 'Frame3_1', 'Frame4'];
   }
 
   // A new text replaces the last at once, as the desktop's reader cuts it short.
@@ -24,7 +24,7 @@ export class Speech {
 
   Describe(frames, graph) {
     frames.forEach((text, i) => {
-      const frame = this.layout.frames.get(this.frameNames[i]);
+      const frame = this.layout.frames.get(this.layout.form.readoutFrames[i]);
       if (frame.description.textContent !== text) frame.description.textContent = text;
     });
     if (this.graphDescription.textContent !== graph) this.graphDescription.textContent = graph;
