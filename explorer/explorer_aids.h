@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "curves/translatable.h"
+#include "explorer/graph_picture.h"
 #include "explorer/readout_speech.h"
 
 namespace mirelka {
@@ -33,6 +34,12 @@ class ExplorerAids {
   virtual void ShowProbe(bool shown, int x, int y) = 0;
   // A window of help that the learner closes; the front-end's version stands for %1.
   virtual void ShowHelp(Text title, Text message) = 0;
+  // Hands on the graph's drawing as it is kept, in its pixels: the axes, the
+  // marks and the trace, never the probe or the focus frame. Saved as a PNG
+  // under a name the learner chooses from `fileName`, copied, or printed,
+  // `title` over the dialogue; what went wrong, or the empty text when it went
+  // or the learner cancelled.
+  virtual std::string KeepPicture(GraphPicture how, Text title, std::string_view fileName) = 0;
 };
 
 }  // namespace mirelka

@@ -271,6 +271,15 @@ void ExplorerController::GraphButtonClick(int index) {
   HelpRequested();
 }
 
+void ExplorerController::PictureRequested(GraphPicture how) {
+  // Named after the curve, so that a teacher's pictures of several keep apart.
+  const int number = curveIndex_ + 1;
+  const std::string name = "mirelka-curve-" + std::string(number < 10 ? "0" : "") + std::to_string(number) + ".png";
+  const Text title = how == GraphPicture::Print ? printPictureTitle : savePictureTitle;
+  if (const std::string problem = aids_.KeepPicture(how, title, name); !problem.empty())
+    window_.ShowNotice(pictureNoticeTitle, pictureNoticeMessage, problem);
+}
+
 void ExplorerController::DrawFunctionGraph() {
   GraphView view(surface_, curveColor_);
   mirelka::DrawFunctionGraph(curveIndex_, axisExtent_[curveIndex_], view);

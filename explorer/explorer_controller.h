@@ -46,6 +46,8 @@ class ExplorerController final : public PointerListener {
   void HelpRequested();
   // One of the buttons that stand in for the graph's keys on a touch screen.
   void GraphButtonClick(int index);
+  // Ctrl+S, Ctrl+C and Ctrl+P: the graph as a picture, saved, copied or printed.
+  void PictureRequested(GraphPicture how);
   // The sound stopped under the tone, as when a tablet hands its audio to a
   // call: the tone goes off, its sign with it, and a screen reader hears why.
   void ToneLost();

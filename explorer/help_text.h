@@ -19,7 +19,8 @@ inline constexpr Text helpMessage = MIRELKA_TEXT(
     "T：近さの音のオン・オフ\n\n"
     "指やペンで：グラフに触れると、指の少し上にプローブが出て、その点の値が表示されます。"
     "曲線の上で指を離すと印が付きます。\n\n"
-    "F1：このヘルプ　Ctrl+Q：終了\n\n"
+    "F1：このヘルプ　Ctrl+Q：終了\n"
+    "Ctrl+S：グラフを画像（PNG）で保存　Ctrl+C：コピー　Ctrl+P：印刷\n\n"
     "先生へ：グラフ表示のパスワードは、管理者が sudo mirelka --set-password で設定します。\n\n"
     "バージョン %1\n"
     "GNU 一般公衆利用許諾書 第 3 版以降のもとで配布される自由ソフトウェアです。");

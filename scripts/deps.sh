@@ -17,7 +17,8 @@ packages=(
   libsodium-dev libbsd-dev libcanberra-dev libcanberra-pulse libsndfile1-dev
   fonts-ipafont-gothic
 )
-# Testing, measuring and packaging it.
+# Testing, measuring and packaging it, and the package's checks in a clean
+# chroot (autopkgtest, and a build for another architecture).
 test_packages=(
   libgtest-dev libbenchmark-dev
   xvfb xdotool x11-utils imagemagick openbox
@@ -29,6 +30,7 @@ test_packages=(
   appstream desktop-file-utils
   build-essential debhelper lintian mandoc
   nginx-light apache2
+  autopkgtest mmdebstrap arch-test
 )
 # The browser version: the core in WebAssembly, node for its tests and the
 # site's build, Chromium for the browser tests, and the font's, icons' and pencil's tools.
@@ -54,15 +56,19 @@ if [[ ${1:-} == --test || ${1:-} == --web || ${1:-} == --pipewire ]] && ! comman
 [[ ${#missing[@]} -eq 0 ]] && exit 0
 
 echo "Installing: ${missing[*]}"
+# Another apt run on the machine is waited for rather than failed on.
+install=(env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=900)
 if [[ $(id -u) -eq 0 ]]; then
-  sudo=()
-elif command -v sudo >/dev/null; then
-  sudo=(sudo)
+  "${install[@]}" update -qq
+  "${install[@]}" install -y -qq --no-install-recommends "${missing[@]}"
+elif command -v sudo >/dev/null && id -nG | grep -qw sudo; then
+  sudo "${install[@]}" update -qq
+  sudo "${install[@]}" install -y -qq --no-install-recommends "${missing[@]}"
+elif [[ -t 0 ]] && command -v su >/dev/null; then
+  # A Debian installed with a root password has no sudo: su asks for it.
+  echo "As root (su asks for root's password):"
+  su root -c "$(printf '%q ' "${install[@]}") update -qq && $(printf '%q ' "${install[@]}") install -y -qq --no-install-recommends $(printf '%q ' "${missing[@]}")"
 else
   echo "Missing packages (${missing[*]}) and neither root nor sudo to install them." >&2
   exit 1
 fi
-export DEBIAN_FRONTEND=noninteractive
-"${sudo[@]}" apt-get update -qq
-# Other installs on a shared machine are waited for, not failed on.
-"${sudo[@]}" apt-get -o DPkg::Lock::Timeout=900 install -y -qq --no-install-recommends "${missing[@]}"

@@ -22,6 +22,14 @@ out=$PWD/build/package
 work=$(mktemp -d -t mirelka-package.XXXXXX)
 trap 'rm -rf "$work"' EXIT
 version=$(dpkg-parsechangelog -S Version)
+# The CPUs this process may run on: dpkg's "auto" counts the host's, which in
+# a container of two CPUs ran 15 compilers and 15 tests at once. nproc knows
+# the CPUs it is bound to; a container's share of time is in its cgroup.
+jobs=$(nproc)
+if read -r quota period 2>/dev/null </sys/fs/cgroup/cpu.max && [[ $quota =~ ^[0-9]+$ && $period -gt 0 ]]; then
+  share=$(((quota + period - 1) / period))
+  if ((share < jobs)); then jobs=$share; fi
+fi
 source_dir=$work/mirelka-$version
 
 # The files git knows of as they are now, edits included; never build/ or what
@@ -56,7 +64,7 @@ if [[ -n $arch ]]; then
     --customize-hook='chroot "$1" useradd --create-home builder' \
     --customize-hook='chroot "$1" chown -R builder:builder /build' \
     --customize-hook="unshare --net sh -c 'ip link set lo up && chroot --userspec=builder:builder \"\$1\" \
-      env -i HOME=/home/builder PATH=/usr/bin:/bin sh -c \"cd /build/mirelka-$version && dpkg-buildpackage --no-sign -b -jauto\"' -- \"\$1\"" \
+      env -i HOME=/home/builder PATH=/usr/bin:/bin sh -c \"cd /build/mirelka-$version && dpkg-buildpackage --no-sign -b -j$jobs\"' -- \"\$1\"" \
     --customize-hook='mkdir "$1/out" && cp "$1"/build/*.deb "$1"/build/*.changes "$1"/build/*.buildinfo "$1/out"/' \
     --customize-hook="sync-out /out $out" \
     bookworm /dev/null "${MIRELKA_MIRROR:-http://deb.debian.org/debian}"
@@ -67,7 +75,7 @@ if [[ -n $arch ]]; then
   exit 0
 fi
 
-(cd "$source_dir" && dpkg-buildpackage --no-sign -jauto)
+(cd "$source_dir" && dpkg-buildpackage --no-sign -j$jobs)
 
 rm -rf "$out"
 mkdir -p "$out"
@@ -78,6 +86,10 @@ changes=$(ls "$out"/*.changes)
 mkdir "$work/unpacked"
 dpkg-deb -x "$out/mirelka_${version}_"*.deb "$work/unpacked"
 mandoc -Tlint -W warning "$work/unpacked/usr/share/man/man1/mirelka.1.gz"
+# The Japanese one loads groff's Japanese line breaking, which mandoc refuses:
+# groff's own warnings, in a locale that is not Japanese, where breaking is hardest.
+groff_said=$(LC_ALL=C.UTF-8 man --warnings -E UTF-8 -l -Tutf8 -Z "$work/unpacked/usr/share/man/ja/man1/mirelka.1.gz" 2>&1 >/dev/null)
+[[ -z $groff_said ]] || { echo "$groff_said" >&2; exit 1; }
 
 echo "lintian, on the source and the binary package:"
 lintian --pedantic --display-info --fail-on error,warning "$changes"

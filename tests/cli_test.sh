@@ -6,7 +6,10 @@ set -euo pipefail
 program=$1
 version=$2
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+# Qt makes a runtime folder in TMPDIR where none is given, and leaves it.
+runtime=$(mktemp -d)
+trap 'rm -rf "$work" "$runtime"' EXIT
+export XDG_RUNTIME_DIR=$runtime
 cd "$work"
 unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
 fail() { echo "FAIL: $*" >&2; exit 1; }

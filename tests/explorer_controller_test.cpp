@@ -193,6 +193,40 @@ TEST_F(ControllerTest, HelpSaysHowThePasswordIsSetButNotThePassword) {
   EXPECT_EQ(aids.helps[0].find("4.13"), std::string::npos);
 }
 
+// The picture is the drawing as kept: asked of the front-end, nothing drawn
+// for it, named after the curve; only a failure is told.
+TEST_F(ControllerTest, PictureOfTheGraphIsSavedCopiedOrPrintedAsKept) {
+  controller.FuncOptionClick(11);
+  MoveTo(0.6f, -0.8f);
+  PressAt(0.6f, -0.8f);
+  surface.calls.clear();
+  window.events.clear();
+  const std::pair<GraphPicture, const char*> cases[] = {
+      {GraphPicture::Save, "グラフを画像で保存"}, {GraphPicture::Copy, "グラフを画像で保存"}, {GraphPicture::Print, "グラフの印刷"}};
+  for (const auto& [how, title] : cases) controller.PictureRequested(how);
+  ASSERT_EQ(aids.pictures.size(), 3u);
+  for (std::size_t i = 0; i < 3; ++i) {
+    EXPECT_EQ(aids.pictures[i].how, cases[i].first);
+    EXPECT_EQ(aids.pictures[i].title, cases[i].second);
+    EXPECT_EQ(aids.pictures[i].fileName, "mirelka-curve-12.png");
+  }
+  EXPECT_TRUE(surface.calls.empty()) << "the picture changed the drawing";
+  EXPECT_TRUE(window.notices.empty());
+  controller.FuncOptionClick(2);
+  aids.pictureProblem = "/media/usb/graph.png: Permission denied";
+  controller.PictureRequested(GraphPicture::Save);
+  EXPECT_EQ(aids.pictures.back().fileName, "mirelka-curve-03.png");
+  ASSERT_EQ(window.notices.size(), 1u);
+  EXPECT_EQ(window.notices[0], "グラフの画像|グラフの画像を保存できませんでした。\n\n/media/usb/graph.png: Permission denied");
+}
+
+TEST_F(ControllerTest, HelpNamesThePictureKeys) {
+  controller.HelpRequested();
+  ASSERT_EQ(aids.helps.size(), 1u);
+  for (const char* key : {"F1", "Ctrl+Q", "Ctrl+S", "Ctrl+C", "Ctrl+P", "T："})
+    EXPECT_NE(aids.helps[0].find(key), std::string::npos) << key;
+}
+
 TEST_F(ControllerTest, ClickingTheCurveAlreadyChosenKeepsTheGraph) {
   MoveTo(0.6f, -0.8f);
   PressAt(0.6f, -0.8f);

@@ -201,19 +201,28 @@ class TerminalDialogueTest : public PasswordDialogueTest {
     }
     return false;
   }
-  // Asleep after its prompt, the child is waiting for what is typed: a signal
-  // sent before it reads would be noted and acted on only after the next line.
-  bool Waits() {
+  // Asleep in the terminal's read after its prompt, the dialogue is waiting
+  // for what is typed: a signal or Ctrl+Z that comes between the prompt and
+  // the read is noted and acted on only after the next key.
+  static bool Waits(pid_t process) {
+    const std::string proc = "/proc/" + std::to_string(process);
     for (int i = 0; i < 1000; ++i) {
-      std::ifstream stat("/proc/" + std::to_string(child) + "/stat");
+      std::ifstream stat(proc + "/stat");
       const std::string line((std::istreambuf_iterator<char>(stat)), {});
       const auto end = line.rfind(") ");
       if (end == std::string::npos) return true;  // no /proc to look in: go by the prompt alone
-      if (line[end + 2] == 'S') return true;
+      // Where the kernel says where it sleeps, that must be the terminal's read.
+      std::ifstream wchan(proc + "/wchan");
+      std::string where;
+      std::getline(wchan, where);
+      const bool known = !where.empty() && where != "0";
+      if (line[end + 2] == 'S' && (!known || where == "wait_woken" || where.find("tty_read") != std::string::npos))
+        return true;
       usleep(10000);
     }
     return false;
   }
+  bool Waits() { return Waits(child); }
   void Type(std::string_view text) { ASSERT_EQ(write(terminal, text.data(), text.size()), ssize_t(text.size())); }
   // What the dialogue shows until it ends, and how it ended; -1 when it has
   // not ended within 10 s, and is ended then.
@@ -315,6 +324,11 @@ TEST_F(TerminalDialogueTest, AsksAgainWithoutEchoWhenSuspendedAndResumed) {
     _exit(WIFEXITED(status) ? WEXITSTATUS(status) : 6);
   }
   ASSERT_TRUE(Shows("New show-graph password: ") && EchoIs(false)) << shown;
+  // The dialogue is the job the stand-in shell put in the terminal's foreground.
+  const pid_t job = tcgetpgrp(terminal);
+  ASSERT_GT(job, 0) << std::strerror(errno);
+  ASSERT_NE(job, child) << "the dialogue's job is not in the foreground";
+  ASSERT_TRUE(Waits(job)) << "the dialogue did not come to read: " << shown;
   Type("\x1a");
   pollfd isStopped{stopped[0], POLLIN, 0};
   ASSERT_EQ(poll(&isStopped, 1, 10000), 1) << "Ctrl+Z did not stop the dialogue: " << shown;

@@ -3,11 +3,27 @@
 import { defineConfig } from '@playwright/test';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
+import net from 'node:net';
+
+function freePort() {
+  return new Promise((resolve, reject) => {
+    const server = net.createServer();
+    server.on('error', reject);
+    server.listen(0, '127.0.0.1', () => {
+      const { port } = server.address();
+      server.close(() => resolve(port));
+    });
+  });
+}
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const site = process.env.MIRELKA_SITE || path.join(here, '..', 'build', 'web', 'site');
 process.env.MIRELKA_SITE = site;
-const port = Number(process.env.MIRELKA_TEST_PORT || 8391);
+// A port that is free now unless one is given, so that two runs on one
+// machine do not meet; kept in the environment for the workers, which load
+// this file again.
+if (!process.env.MIRELKA_TEST_PORT) process.env.MIRELKA_TEST_PORT = String(await freePort());
+const port = Number(process.env.MIRELKA_TEST_PORT);
 const asRoot = process.getuid && process.getuid() === 0;
 
 export default defineConfig({

@@ -94,6 +94,11 @@ void Chime::Answered(const SoundReport& report) {
     ticksProblem_ = QString::fromStdString(report.problem);
     return;
   }
+  if (report.connecting) {
+    // The server answers, if slowly: the chime is given its time anew.
+    if (report.serial == awaited_ && deadline_.isActive()) deadline_.start();
+    return;
+  }
   chimeSeconds_ = report.chimeSeconds;
   if (report.serial == 0) return;
   unanswered_ = false;

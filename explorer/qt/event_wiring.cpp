@@ -27,6 +27,12 @@ EventWiring::EventWiring(MainWindow& window, ExplorerController& controller, Sho
                        [&controller] { controller.Command1Click(); }),
       QObject::connect(new QShortcut(QKeySequence(Qt::Key_F1), &window), &QShortcut::activated, &window,
                        [&controller] { controller.HelpRequested(); }),
+      QObject::connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), &window), &QShortcut::activated, &window,
+                       [&controller] { controller.PictureRequested(GraphPicture::Save); }),
+      QObject::connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_C), &window), &QShortcut::activated, &window,
+                       [&controller] { controller.PictureRequested(GraphPicture::Copy); }),
+      QObject::connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_P), &window), &QShortcut::activated, &window,
+                       [&controller] { controller.PictureRequested(GraphPicture::Print); }),
   };
 }
 

@@ -1,6 +1,14 @@
 #include "explorer/qt/main_window.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
+#include <QImageWriter>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QStandardPaths>
 #include <QCloseEvent>
 #include <QDirIterator>
 #include <QInputDialog>
@@ -151,6 +159,42 @@ void MainWindow::ShowHelp(Text title, Text message) {
   help.setPalette(palette());
   help.setEscapeButton(QMessageBox::Close);
   help.exec();
+}
+
+std::string MainWindow::KeepPicture(GraphPicture how, Text title, std::string_view fileName) {
+  const QImage picture = form_->graph().image();
+  switch (how) {
+    case GraphPicture::Save: {
+      const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+      const QString start = QDir(QDir(pictures).exists() ? pictures : QDir::homePath()).filePath(FromUtf8(fileName));
+      QString chosen = QFileDialog::getSaveFileName(this, mirelka::Translated(title), start, QStringLiteral("PNG (*.png)"));
+      if (chosen.isEmpty()) return {};
+      if (!chosen.endsWith(QLatin1String(".png"), Qt::CaseInsensitive)) chosen += QLatin1String(".png");
+      QImageWriter writer(chosen, "png");
+      if (!writer.write(picture)) return (chosen + QStringLiteral(": ") + writer.errorString()).toStdString();
+      return {};
+    }
+    case GraphPicture::Copy:
+      QGuiApplication::clipboard()->setImage(picture);
+      return {};
+    case GraphPicture::Print: {
+      QPrinter printer;
+      printer.setDocName(FromUtf8(fileName));
+      QPrintDialog dialog(&printer, this);
+      dialog.setWindowTitle(mirelka::Translated(title));
+      if (dialog.exec() != QDialog::Accepted) return {};
+      QPainter painter;
+      if (!painter.begin(&printer)) return "the printer " + printer.printerName().toStdString() + " cannot be used";
+      // As large as the page allows, the graph's proportions kept.
+      const QRect page = painter.viewport();
+      const QSize size = picture.size().scaled(page.size(), Qt::KeepAspectRatio);
+      painter.setViewport(page.x(), page.y(), size.width(), size.height());
+      painter.setWindow(QRect(QPoint(), picture.size()));
+      painter.drawImage(0, 0, picture);
+      return {};
+    }
+  }
+  return {};
 }
 
 // The form is finished once the window is on its way to the screen, before

@@ -41,6 +41,7 @@ class MainWindow final : public QWidget, public ExplorerWindow, public ExplorerA
   std::chrono::milliseconds ChimeLength() override;
   void ShowProbe(bool shown, int x, int y) override;
   void ShowHelp(Text title, Text message) override;
+  std::string KeepPicture(GraphPicture how, Text title, std::string_view fileName) override;
 
   // A modal prompt with a masked one-line entry; the empty text when cancelled.
   std::string AskText(Text title, Text message);

@@ -62,6 +62,9 @@ struct SoundThread::State {
 
   // The rest belongs to the sound thread alone.
   ca_context* context = nullptr;
+  // The chime being played, and when the server last answered for it.
+  std::uint64_t chimePlaying = 0;
+  Clock::time_point chimeHeard;
   std::size_t ticksCached = 0;
   bool ticksReported = false;
 
@@ -75,6 +78,19 @@ struct SoundThread::State {
     context = nullptr;
   }
 
+  // A server that comes back after a restart answers a new connection step by
+  // step, each a round trip: a busy machine, or a distant server, can take
+  // longer than the deadline for all of them, and the chime waiting on them
+  // would be dropped although the server answers.
+  void Heard() {
+    if (chimePlaying == 0) return;
+    chimeHeard = Clock::now();
+    SoundReport report;
+    report.serial = chimePlaying;
+    report.connecting = true;
+    Report(report);
+  }
+
   int Open() {
     if (const int error = ca_context_create(&context); error != CA_SUCCESS) {
       context = nullptr;
@@ -86,11 +102,14 @@ struct SoundThread::State {
       Close();
       return error;
     }
+    Heard();
     // The chime first: it may be asked for before the ticks are all in.
     const SoundFile file = InspectSoundFile(chimeFile);
-    if (file.problem.empty())
+    if (file.problem.empty()) {
       ca_context_cache(context, CA_PROP_EVENT_ID, ChimeEvent(file).c_str(), CA_PROP_MEDIA_FILENAME, chimeFile.c_str(),
                        nullptr);
+      Heard();
+    }
 
     ticksCached = 0;
     return CA_SUCCESS;
@@ -131,12 +150,15 @@ struct SoundThread::State {
     report.serial = request.serial;
     const SoundFile file = InspectSoundFile(chimeFile);
     report.chimeSeconds = file.seconds;
+    chimePlaying = request.serial;
+    chimeHeard = request.posted;
     if (!file.problem.empty()) {
       report.problem = file.problem;
     } else if (const int error = Start(chimeId, ChimeEvent(file), chimeFile); error != CA_SUCCESS) {
       report.problem = context ? Reason(error) : "no sound server or audio device answers; " + Reason(error);
     }
-    if (Clock::now() - request.posted > answerDeadline) {
+    chimePlaying = 0;
+    if (Clock::now() - chimeHeard > answerDeadline) {
       // The beep has stood in already; a chime long after its move would mislead.
       report.late = true;
       if (context) ca_context_cancel(context, chimeId);

@@ -19,6 +19,9 @@ struct SoundReport {
   std::string problem;
   // Chime: answered after the deadline; the sound, if any, was cut off at once.
   bool late = false;
+  // Chime: not the answer yet, but the server has answered a step of making
+  // the connection anew for it; its deadline counts from here.
+  bool connecting = false;
   // Ticks: whether every tick is ready to sound.
   bool ticks = false;
   double chimeSeconds = 0;
@@ -28,7 +31,9 @@ struct SoundReport {
 // context, puts the sounds in the server's cache and plays what is posted:
 // a chime, and at most one tick waiting, a newer one replacing it. Posting
 // never waits. A request the thread takes up later than `answerDeadline`
-// after its post is dropped: its owner has let the beep stand in by then.
+// after its post is dropped: its owner has let the beep stand in by then. A
+// chime that finds the connection lost is given its deadline anew at each
+// step of the new connection the server answers.
 class SoundThread {
  public:
   static constexpr std::chrono::milliseconds answerDeadline{300};

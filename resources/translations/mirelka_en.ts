@@ -210,6 +210,7 @@ T：近さの音のオン・オフ
 指やペンで：グラフに触れると、指の少し上にプローブが出て、その点の値が表示されます。曲線の上で指を離すと印が付きます。
 
 F1：このヘルプ&#x3000;Ctrl+Q：終了
+Ctrl+S：グラフを画像（PNG）で保存&#x3000;Ctrl+C：コピー&#x3000;Ctrl+P：印刷
 
 先生へ：グラフ表示のパスワードは、管理者が sudo mirelka --set-password で設定します。
 
@@ -227,6 +228,7 @@ T: the closeness tone on or off
 With a finger or a pen: touch the graph and the probe appears a little above your finger, with the values at its point. Lift your finger on the curve to leave a mark.
 
 F1: this help    Ctrl+Q: quit
+Ctrl+S: save the graph as a picture (PNG)    Ctrl+C: copy it    Ctrl+P: print it
 
 For teachers: an administrator sets the show-graph password with sudo mirelka --set-password.
 
@@ -301,6 +303,7 @@ T：近さの音のオン・オフ
 指やペンで：グラフに触れると、指の少し上にプローブが出て、その点の値が表示されます。曲線の上で指を離すと印が付きます。タッチ画面では、下のボタンがグラフの上のキーの代わりになります。
 
 F1：このヘルプ&#x3000;終&#x3000;了ボタン：このページを終える
+Ctrl+S：グラフを画像（PNG）で保存
 
 先生へ：グラフ表示のパスワードは、このサイトのフォルダーの show-graph-password ファイルで決まります。ファイルは set-password.html のページで作れます。
 
@@ -318,6 +321,7 @@ T: the closeness tone on or off
 With a finger or a pen: touch the graph and the probe appears a little above your finger, with the values at its point. Lift your finger on the curve to leave a mark. On a touch screen, the buttons below stand in for the keys on the graph.
 
 F1: this help    The Quit button: end this page
+Ctrl+S: save the graph as a picture (PNG)
 
 For teachers: the show-graph password is set by the file show-graph-password in this site&apos;s folder. The page set-password.html makes the file.
 
@@ -386,6 +390,29 @@ A teacher can make the file show-graph-password with this site&apos;s set-passwo
     <message>
         <source>パスワードに使えない文字があります。</source>
         <translation>The password holds a character that cannot be used.</translation>
+    </message>
+</context>
+<context>
+    <name>Picture</name>
+    <message>
+        <source>グラフを画像で保存</source>
+        <translation>Save the graph as a picture</translation>
+    </message>
+    <message>
+        <source>グラフの印刷</source>
+        <translation>Print the graph</translation>
+    </message>
+    <message>
+        <source>グラフの画像</source>
+        <translation>Picture of the graph</translation>
+    </message>
+    <message>
+        <source>グラフの画像を保存できませんでした。
+
+%1</source>
+        <translation>The picture of the graph could not be saved.
+
+%1</translation>
     </message>
 </context>
 <context>

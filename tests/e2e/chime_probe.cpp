@@ -18,7 +18,8 @@
 //   ticks     prints "ticks yes" or "ticks no": whether the tone is offered
 //   seconds   prints the chime's length as the sound thread read it
 //   stall     prints the longest the event loop has gone unanswered since the
-//             last "stall", and the longest a command took, in ms
+//             last "stall", and the longest and the median time a command
+//             took, in ms
 //   plays     prints how many chimes were asked for and the median and
 //             longest time each ask took, in ms
 // At the end of the input it waits a second and a half, long enough for the
@@ -32,7 +33,7 @@ int main(int argc, char* argv[]) {
   QElapsedTimer sinceTurn;
   sinceTurn.start();
   qint64 longestStall = 0;
-  qint64 longestCommand = 0;
+  std::vector<qint64> commands;
   QTimer heartbeat;
   QObject::connect(&heartbeat, &QTimer::timeout, &app, [&] {
     longestStall = std::max(longestStall, sinceTurn.nsecsElapsed());
@@ -55,16 +56,19 @@ int main(int argc, char* argv[]) {
     } else if (command == "seconds") {
       std::printf("seconds %.3f\n", chime.ChimeSeconds());
     } else if (command == "stall") {
-      std::printf("stall %.1f command %.3f\n", static_cast<double>(longestStall) / 1e6,
-                  static_cast<double>(longestCommand) / 1e6);
-      longestStall = longestCommand = 0;
+      std::sort(commands.begin(), commands.end());
+      const auto ms = [](qint64 ns) { return static_cast<double>(ns) / 1e6; };
+      std::printf("stall %.1f command %.3f median %.3f\n", ms(longestStall), ms(commands.empty() ? 0 : commands.back()),
+                  ms(commands.empty() ? 0 : commands[commands.size() / 2]));
+      longestStall = 0;
+      commands.clear();
     } else if (command == "plays" && !plays.empty()) {
       std::vector<qint64> sorted = plays;
       std::sort(sorted.begin(), sorted.end());
       std::printf("plays %zu median %.3f longest %.3f\n", sorted.size(),
                   static_cast<double>(sorted[sorted.size() / 2]) / 1e6, static_cast<double>(sorted.back()) / 1e6);
     }
-    longestCommand = std::max(longestCommand, took.nsecsElapsed());
+    commands.push_back(took.nsecsElapsed());
     std::fflush(stdout);
   };
   QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);

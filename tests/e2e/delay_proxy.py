@@ -33,7 +33,12 @@ async def carry(reader, writer):
 
 
 async def serve(client_reader, client_writer):
-    server_reader, server_writer = await asyncio.open_connection("127.0.0.1", target)
+    try:
+        server_reader, server_writer = await asyncio.open_connection("127.0.0.1", target)
+    except ConnectionError:
+        # No server there, as while it restarts: the client is refused too.
+        client_writer.close()
+        return
     await asyncio.gather(carry(client_reader, server_writer), carry(server_reader, client_writer),
                          return_exceptions=True)
 

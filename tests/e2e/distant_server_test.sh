@@ -2,7 +2,7 @@
 # A sound server 20 ms away each way, as over a classroom's network: ticks
 # posted far faster than they can be played leave no backlog. The thread
 # that posts them never waits, the chime asked for after them sounds at once,
-# and no tick follows it.
+# and no tick follows it. After the server restarts, the first chime sounds.
 set -euo pipefail
 probe=$1
 wav=$2
@@ -45,11 +45,13 @@ done
 echo >&4
 echo stall >&4
 said=$(answer 1 $((lines + 2)))
-echo "  the probe's thread, longest unanswered and longest post: $said (ms)"
-read -r _ stall _ post <<<"$said"
-# A post that waited on the server would take at least its 40-ms round trip;
-# the bounds leave a busy machine's scheduling well clear of that.
-awk -v s="$stall" -v p="$post" 'BEGIN { exit !(s < 50 && p < 20) }' || fail "the probe's thread waited: $said"
+echo "  the probe's thread, longest unanswered, longest and median post: $said (ms)"
+read -r _ stall _ _ _ median <<<"$said"
+# A thread that waited on the server for its posts would take a 40-ms round
+# trip a tick, and go unanswered for seconds over a burst of a hundred; the
+# median post and a bound under 300 ms keep a busy machine's scheduling
+# (seen up to 68 ms, posts of a few microseconds) well clear of that.
+awk -v s="$stall" -v m="$median" 'BEGIN { exit !(s < 200 && m < 10) }' || fail "the probe's thread waited: $said"
 sleep 0.3
 pactl list sink-inputs >"$session_dir/inputs"
 grep -q "mirelka-chime" "$session_dir/inputs" || fail "the chime did not sound at once after the ticks"
@@ -62,3 +64,46 @@ exec 4>&-
 wait "$probe_pid" || fail "the probe ended with status $?"
 if grep -q . "$session_dir/probe.log"; then cat "$session_dir/probe.log" >&2; fail "the probe complained"; fi
 echo "no backlog"
+
+echo "the server restarts 40 ms away: the first chime after it is heard whole, and nothing is said"
+# The new connection takes five round trips, 400 ms, before the chime can
+# start: more than its deadline, although the server answers every step.
+python3 "$(dirname "$0")/delay_proxy.py" "$port" 40 >"$session_dir/far.port" &
+session_pids+=("$!")
+listens() { [[ -s $session_dir/far.port ]]; }
+wait_for 10 listens || fail "the second proxy did not start"
+far_port=$(head -n 1 "$session_dir/far.port")
+rm "$session_dir/commands"
+mkfifo "$session_dir/commands"
+PULSE_SERVER=tcp:127.0.0.1:$far_port CANBERRA_DRIVER=pulse "$probe" "$wav" <"$session_dir/commands" \
+  >"$session_dir/far.out" 2>"$session_dir/far.log" &
+probe_pid=$!
+session_pids+=("$probe_pid")
+exec 4>"$session_dir/commands"
+far_ready() { echo ticks >&4; sleep 0.5; [[ $(tail -n 1 "$session_dir/far.out") == "ticks yes" ]]; }
+wait_for 20 far_ready || fail "the ticks were not ready through the second proxy"
+echo >&4
+chimed() { pactl list sink-inputs | grep -q "mirelka-chime"; }
+wait_for 10 chimed || fail "the chime did not sound before the restart"
+kill "$(cat "$XDG_RUNTIME_DIR/pulse/pid")"
+gone() { ! pactl info >/dev/null 2>&1; }
+wait_for 5 gone || fail "the sound server did not end"
+start_pulse
+pactl load-module module-native-protocol-tcp auth-anonymous=1 listen=127.0.0.1 port="$port" >/dev/null
+start_recording "$session_dir/restarted.raw"
+echo >&4
+sleep 1.5
+stop_recording
+exec 4>&-
+wait "$probe_pid" || fail "the probe ended with status $?"
+if grep -q . "$session_dir/far.log"; then cat "$session_dir/far.log" >&2; fail "the probe complained"; fi
+# A chime dropped as late is cut off a round trip after it starts.
+loud=$(python3 - "$session_dir/restarted.raw" <<'PY'
+import array, sys
+samples = array.array("h", open(sys.argv[1], "rb").read())
+window = 220  # 10 ms at 22,050 Hz
+print(sum(max(map(abs, samples[i:i + window]), default=0) > 3277 for i in range(0, len(samples), window)) * 10)
+PY
+)
+echo "  heard for $loud ms"
+[[ $loud -ge 300 ]] || fail "the chime after the restart was cut off after $loud ms"

@@ -73,9 +73,28 @@ for name in good text seven-channels missing; do
   esac
   expected=no
   [[ $name == good ]] && expected=yes
-  # The answer is the sound thread's, given once it has tried the ticks.
-  answer=$( (sleep 1; echo ticks; echo "tick 7"; sleep 0.2) | QT_QPA_PLATFORM=xcb timeout 10 "$probe" "$folder/$(basename "$wav")" \
-    2>"$session_dir/ticks-$name.log") || fail "the probe failed or hung on $name ticks"
+  # The answer is the sound thread's, given once it has tried the ticks: asked
+  # until it offers the tone or says why not (a busy machine's thread has been
+  # seen to need 2.6 s to get there).
+  commands=$session_dir/ticks-$name.in replies=$session_dir/ticks-$name.out
+  mkfifo "$commands"
+  QT_QPA_PLATFORM=xcb timeout 30 "$probe" "$folder/$(basename "$wav")" <"$commands" >"$replies" \
+    2>"$session_dir/ticks-$name.log" &
+  asking=$!
+  exec 5>"$commands"
+  replied() { [[ $(wc -l <"$replies") -ge $1 ]]; }
+  settled() {
+    asked=$((asked + 1))
+    echo ticks >&5
+    wait_for 10 replied "$asked" || fail "the probe did not answer on $name ticks"
+    [[ $(tail -n 1 "$replies") == "ticks yes" ]] || grep -q "the closeness tone cannot sound" "$session_dir/ticks-$name.log"
+  }
+  asked=0
+  wait_for 20 settled || fail "$name ticks: the sound thread never said whether they can sound"
+  echo "tick 7" >&5
+  exec 5>&-
+  wait "$asking" || fail "the probe failed or hung on $name ticks"
+  answer=$(tail -n 1 "$replies")
   echo "  $name: $answer"
   [[ $answer == "ticks $expected" ]] || fail "$name ticks: $answer, expected ticks $expected"
   if [[ $expected == no ]]; then

@@ -71,7 +71,17 @@ export DBUS_SESSION_BUS_ADDRESS=unix:path=$session_dir/no-bus
 # The servers' sockets go in a short private folder of its own: a socket's path
 # is at most 107 bytes, and one under a long TMPDIR would be refused.
 runtime_dir=$(mktemp -d /tmp/mirelka-run.XXXXXX)
+# Every program the test starts has it, with or without a sound server: Qt
+# and the sound library would otherwise make one in TMPDIR and leave it.
+export XDG_RUNTIME_DIR=$runtime_dir
 session_pids=()
+# A test that CTest ends for running out of time has no chance to clean up:
+# the folders are listed for the run's cleanup to remove.
+if [[ -n ${MIRELKA_SESSIONS:-} ]]; then
+  mkdir -p "$MIRELKA_SESSIONS"
+  session_list=$MIRELKA_SESSIONS/$$
+  printf '%s\n' "$session_dir" "$runtime_dir" >"$session_list"
+fi
 
 session_end() {
   local status=$? pid pids=("${session_pids[@]}")
@@ -86,7 +96,7 @@ session_end() {
   done
   # What would not end when asked ends now.
   for pid in "${pids[@]}"; do kill -KILL "$pid" 2>/dev/null || true; done
-  rm -rf "$session_dir" "$runtime_dir" 2>/dev/null || true
+  rm -rf "$session_dir" "$runtime_dir" ${session_list:+"$session_list"} 2>/dev/null || true
   exit "$status"
 }
 trap session_end EXIT
@@ -97,8 +107,11 @@ start_pulse() {
   require_sound
   export XDG_RUNTIME_DIR=$runtime_dir HOME=$session_dir/home
   mkdir -p -m 700 "$XDG_RUNTIME_DIR" "$HOME"
-  pulseaudio --daemonize=yes --exit-idle-time=-1 -n \
-    --load="module-null-sink sink_name=test" --load=module-native-protocol-unix 2>"$session_dir/pulse.log"
+  # A child of the test rather than a daemon: when CTest ends a test that
+  # ran out of time, it ends the test's children with it, and a daemon lives on.
+  pulseaudio --daemonize=no --exit-idle-time=-1 -n \
+    --load="module-null-sink sink_name=test" --load=module-native-protocol-unix 2>"$session_dir/pulse.log" &
+  session_pids+=("$!")
   local i
   for i in $(seq 50); do
     pactl info >/dev/null 2>&1 && return 0
@@ -109,16 +122,23 @@ start_pulse() {
   return 1
 }
 
+# A session bus of our own, a child of the test as the sound server is.
+start_session_bus() {
+  dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$session_dir/bus" &
+  session_pids+=("$!")
+  has_address() { [[ -s $session_dir/bus ]]; }
+  wait_for 10 has_address || fail "the session bus did not start"
+  DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$session_dir/bus")
+  export DBUS_SESSION_BUS_ADDRESS
+}
+
 # The same "test" sink under a PipeWire server of our own instead, with its
 # session manager and its PulseAudio protocol, on a session bus of its own.
 start_pipewire() {
   require pipewire wireplumber pipewire-pulse dbus-daemon pactl parec sox python3
   export XDG_RUNTIME_DIR=$runtime_dir HOME=$session_dir/home
   mkdir -p -m 700 "$XDG_RUNTIME_DIR" "$HOME"
-  dbus-daemon --session --fork --nopidfile --print-address=3 --print-pid=4 3>"$session_dir/bus" 4>"$session_dir/bus.pid"
-  session_pids+=("$(cat "$session_dir/bus.pid")")
-  DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$session_dir/bus")
-  export DBUS_SESSION_BUS_ADDRESS
+  start_session_bus
   pipewire >"$session_dir/pipewire.log" 2>&1 &
   session_pids+=("$!")
   pipewire_up() { [[ -S $XDG_RUNTIME_DIR/pipewire-0 ]]; }
@@ -197,10 +217,7 @@ start_window_manager() {
 # starts after them.
 start_accessibility_bus() {
   require dbus-daemon dbus-send /usr/libexec/at-spi-bus-launcher
-  dbus-daemon --session --fork --nopidfile --print-address=3 --print-pid=4 3>"$session_dir/bus" 4>"$session_dir/bus.pid"
-  session_pids+=("$(cat "$session_dir/bus.pid")")
-  DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$session_dir/bus")
-  export DBUS_SESSION_BUS_ADDRESS
+  start_session_bus
   /usr/libexec/at-spi-bus-launcher --launch-immediately >"$session_dir/atspi.log" 2>&1 &
   session_pids+=("$!")
   bus_up() { dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1; }

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The window keeps answering while its sound server is stopped (SIGSTOP): for
 # 10 s its moves and keys, with the closeness tone on and the chime asked for
-# at every entry into the curve, each change the window within 50 ms; the
+# at every entry into the curve, each change the window within 200 ms; the
 # stopped server is said once; the chime is heard again once the server goes
 # on; and the program ends at once when asked while the server is stopped
 # again with a chime waiting on it.
@@ -27,7 +27,9 @@ python3 "$(dirname "$0")/x_answers.py" "$window" 10 0.2 move:"$(point 0.6 -0.8 2
 kill -CONT "$server"
 tail -n 1 "$answers"
 grep -q " none$" "$answers" && fail "the window did not answer: $(grep -c " none$" "$answers") of $(($(wc -l <"$answers") - 1))"
-awk '$2 > 50 { slow = 1; print "  " $0 } END { exit slow }' "$answers" || fail "answered later than 50 ms"
+# A window that waited on the server would wait its 300-ms deadline at least;
+# the margin under that leaves room for a busy machine's scheduling.
+awk '$2 > 200 { slow = 1; print "  " $0 } END { exit slow }' "$answers" || fail "answered later than 200 ms"
 [[ $(grep -c "the sound server does not answer" "$session_dir/mirelka.log") -eq 1 ]] ||
   fail "the stopped server was not said once"
 

@@ -27,6 +27,18 @@ class RecordingAids final : public ExplorerAids {
 
   void ShowHelp(Text title, Text message) override { helps.push_back(std::string(title.original) + "|" + std::string(message.original)); }
 
+  std::string KeepPicture(GraphPicture how, Text title, std::string_view fileName) override {
+    pictures.push_back({how, std::string(title.original), std::string(fileName)});
+    return pictureProblem;
+  }
+
+  struct Picture {
+    GraphPicture how;
+    std::string title;
+    std::string fileName;
+  };
+  std::vector<Picture> pictures;
+  std::string pictureProblem;
   std::vector<std::string> said;
   std::vector<std::string> helps;
   int hushes = 0;

@@ -4,6 +4,12 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QTemporaryDir>
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QInputDialog>
@@ -735,6 +741,86 @@ TEST_F(MainWindowTest, F1OpensHelpWithTheVersionAndEscapeClosesIt) {
   EXPECT_TRUE(text.contains("バージョン 9.8.7")) << text.toStdString();
   EXPECT_TRUE(text.contains("T：近さの音")) << "the keys are not listed";
   EXPECT_TRUE(closed) << "Escape left Help open";
+}
+
+// Ctrl+S saves the graph as kept, trace and marks, as a PNG where the
+// standard dialogue says; Ctrl+C copies the same pixels. The probe shown on
+// the screen is not in the picture.
+TEST_F(MainWindowTest, CtrlSSavesAndCtrlCCopiesTheGraphsPixelsWithoutTheProbe) {
+  ShowGraph(QStringLiteral("6.28"));
+  PressAt(0.6, -0.8);
+  GraphBox& box = window.graphBox();
+  FocusBy(window, box, Qt::TabFocusReason);
+  ASSERT_GT(Magenta(box), 0) << "the probe is not shown";
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  const QImage kept = box.image().convertToFormat(QImage::Format_RGB32);
+  const auto count = [](const QImage& image, QRgb colour) {
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x) n += image.pixel(x, y) == colour;
+    return n;
+  };
+  ASSERT_GT(count(kept, qRgb(0, 0, 250)), 500);
+  ASSERT_GT(count(kept, qRgb(255, 0, 0)), 0);
+
+  QTemporaryDir folder;
+  const QString file = folder.filePath(QStringLiteral("worksheet"));
+  QString title, suggested;
+  QTimer::singleShot(0, [&] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr) << "no file dialogue";
+    title = dialog->windowTitle();
+    suggested = dialog->selectedFiles().value(0);
+    dialog->selectFile(file);
+    QMetaObject::invokeMethod(dialog, "accept");
+  });
+  QTest::keyClick(&box, Qt::Key_S, Qt::ControlModifier);
+  EXPECT_EQ(title, "グラフを画像で保存");
+  EXPECT_TRUE(suggested.endsWith("/mirelka-curve-01.png")) << suggested.toStdString();
+  QImage saved(file + ".png", "png");
+  ASSERT_FALSE(saved.isNull()) << "nothing saved as " << file.toStdString() << ".png";
+  saved = saved.convertToFormat(QImage::Format_RGB32);
+  EXPECT_EQ(saved.size(), kept.size());
+  EXPECT_TRUE(saved == kept) << "the saved picture is not the graph's pixels";
+  EXPECT_EQ(count(saved, qRgb(255, 0, 255)), 0) << "the probe was saved";
+
+  QGuiApplication::clipboard()->clear();
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  QTest::keyClick(&box, Qt::Key_C, Qt::ControlModifier);
+  ASSERT_FALSE(QGuiApplication::clipboard()->image().isNull()) << "nothing copied";
+  EXPECT_TRUE(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB32) == kept)
+      << "the copy is not the graph's pixels";
+}
+
+// Ctrl+P prints the same picture through the print dialogue, here into a PDF.
+TEST_F(MainWindowTest, CtrlPPrintsTheGraphThroughThePrintDialogue) {
+  ShowGraph(QStringLiteral("6.28"));
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  QTemporaryDir folder;
+  const QString pdf = folder.filePath(QStringLiteral("graph.pdf"));
+  QString title;
+  QTimer::singleShot(0, [&] {
+    auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr) << "no print dialogue";
+    title = dialog->windowTitle();
+    // Qt's own dialogue: its printer list and its file name, as a user sets them.
+    auto* printers = dialog->findChild<QComboBox*>(QStringLiteral("printers"));
+    auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
+    ASSERT_TRUE(printers && name) << "not Qt's print dialogue";
+    printers->setCurrentIndex(printers->count() - 1);  // Qt lists printing to a PDF file last
+    name->setText(pdf);
+    QMetaObject::invokeMethod(dialog, "accept");
+  });
+  QTest::keyClick(&window.graphBox(), Qt::Key_P, Qt::ControlModifier);
+  EXPECT_EQ(title, "グラフの印刷");
+  QFile printed(pdf);
+  ASSERT_TRUE(printed.open(QIODevice::ReadOnly)) << "nothing printed";
+  const QByteArray bytes = printed.readAll();
+  EXPECT_TRUE(bytes.startsWith("%PDF")) << "not a PDF";
+  EXPECT_TRUE(bytes.contains("/Subtype /Image")) << "the PDF holds no picture";
 }
 
 // Desktops take the size they show best from the window's icon; a lone

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QScreen>
 #include <QFile>
 #include <QTemporaryDir>
@@ -35,6 +36,11 @@ int main(int argc, char* argv[]) {
   }
   for (const char* name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME"})
     qputenv(name, (home.path() + '/' + name).toUtf8());
+  // The sound library and Qt make a runtime folder in TMPDIR where none is
+  // given, and leave it there; this one goes with the home.
+  const QString runtime = home.filePath(QStringLiteral("runtime"));
+  if (!QDir().mkdir(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner)) return 1;
+  qputenv("XDG_RUNTIME_DIR", runtime.toUtf8());
   QApplication app(argc, argv);
   // A run meant for another scale that quietly ran at 1 would prove nothing.
   if (const double ratio = QGuiApplication::primaryScreen()->devicePixelRatio(); ratio != scale) {

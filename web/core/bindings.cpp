@@ -46,6 +46,10 @@ EMSCRIPTEN_BINDINGS(mirelka) {
       .value("Mouse", PointerKind::Mouse)
       .value("Pen", PointerKind::Pen)
       .value("Touch", PointerKind::Touch);
+  emscripten::enum_<GraphPicture>("GraphPicture")
+      .value("Save", GraphPicture::Save)
+      .value("Copy", GraphPicture::Copy)
+      .value("Print", GraphPicture::Print);
   emscripten::enum_<GraphFocus>("GraphFocus")
       .value("ByKeyboard", GraphFocus::ByKeyboard)
       .value("ByMouse", GraphFocus::ByMouse)
@@ -69,6 +73,7 @@ EMSCRIPTEN_BINDINGS(mirelka) {
       .function("PasswordChecked", &Page::PasswordChecked)
       .function("ExitClicked", &Page::ExitClicked)
       .function("HelpRequested", &Page::HelpRequested)
+      .function("PictureRequested", &Page::PictureRequested)
       .function("ToneLost", &Page::ToneLost)
       .function("ClearDrawing", &Page::ClearDrawing)
       .function("Texts", &Page::Texts)

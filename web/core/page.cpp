@@ -10,6 +10,7 @@
 #include "curves/curve_catalogue.h"
 #include "explorer/form.h"
 #include "explorer/graph_buttons.h"
+#include "explorer/graph_picture.h"
 #include "explorer/widest_readouts.h"
 #include "web/core/canvas_views.h"
 #include "web/core/page_texts.h"
@@ -58,7 +59,8 @@ val Page::Texts() {
                            {"close", closeButton}, {"promptTitle", passwordPromptTitle},
                            {"promptMessage", passwordPromptMessage}, {"soundSilent", soundSilentNotice},
                            {"graphButtons", graphButtonsName}, {"workerRefusedTitle", workerRefusedTitle},
-                           {"workerRefused", workerRefusedNotice}, {"offlineRefused", offlineRefusedNotice}});
+                           {"workerRefused", workerRefusedNotice}, {"offlineRefused", offlineRefusedNotice},
+                           {"savePicture", savePictureTitle}});
 }
 
 val Page::Form(double scale) {

@@ -53,6 +53,7 @@ class Page {
   void PasswordChecked(bool match) { showGraph_.Finish(match); }
   void ExitClicked() { controller_.Command1Click(); }
   void HelpRequested() { controller_.HelpRequested(); }
+  void PictureRequested(GraphPicture how) { controller_.PictureRequested(how); }
   void ToneLost() { controller_.ToneLost(); }
   // Nothing drawn is left of the session.
   void ClearDrawing() { surface_.Clear(); }

@@ -67,6 +67,10 @@ std::chrono::milliseconds PageWindow::ChimeLength() {
 
 void PageWindow::ShowProbe(bool shown, int x, int y) { front_.call<void>("ShowProbe", shown, x, y); }
 
+std::string PageWindow::KeepPicture(GraphPicture how, Text title, std::string_view fileName) {
+  return front_.call<std::string>("KeepPicture", how, Translated(title), std::string(fileName));
+}
+
 void PageWindow::ShowHelp(Text title, Text message) {
   // The desktop's help speaks of its own keys and of the command that sets the password.
   const Text shown = message.original == helpMessage.original ? pageHelpMessage : message;

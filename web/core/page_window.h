@@ -35,6 +35,7 @@ class PageWindow final : public ExplorerWindow, public ExplorerAids {
   std::chrono::milliseconds ChimeLength() override;
   void ShowProbe(bool shown, int x, int y) override;
   void ShowHelp(Text title, Text message) override;
+  std::string KeepPicture(GraphPicture how, Text title, std::string_view fileName) override;
 
  private:
   emscripten::val front_;

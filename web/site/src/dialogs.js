@@ -56,6 +56,7 @@ export class Dialogs {
     return Run(this.document, dialog);
   }
 
+  // 'picture' when the learner asked for the graph as a picture from it.
   Help(title, message) {
     const dialog = Dialog(this.document, 'Help', title, message);
     // The page that makes the password file, which the help names, is a link to it.
@@ -67,7 +68,8 @@ export class Dialogs {
       link.textContent = passwordPage;
       text.replaceChildren(before, link, after.join(passwordPage));
     }
-    dialog.buttons.append(Button(this.document, this.texts.close, 'close'));
+    dialog.buttons.append(Button(this.document, this.texts.savePicture, 'picture'),
+      Button(this.document, this.texts.close, 'close'));
     return Run(this.document, dialog);
   }
 

@@ -152,7 +152,21 @@ async function Start() {
     PlayTick: (step) => sound.PlayTick(step),
     ChimeLength: () => sound.ChimeLength(),
     ShowProbe: (shown, x, y) => layout.ShowProbe(shown, x, y),
-    ShowHelp: (title, message) => { dialogs.Help(title, message); },
+    ShowHelp: (title, message) => {
+      dialogs.Help(title, message).then((asked) => { if (asked === 'picture') Run(() => page.PictureRequested(core.GraphPicture.Save)); });
+    },
+    // The canvas holds the graph's kept pixels alone; the probe and the focus frame lie over it.
+    KeepPicture: (how, title, fileName) => {
+      if (how !== core.GraphPicture.Save) return '';
+      canvas.toBlob((blob) => {
+        const link = document.createElement('a');
+        link.download = fileName;
+        link.href = URL.createObjectURL(blob);
+        link.click();
+        setTimeout(() => URL.revokeObjectURL(link.href), 0);
+      }, 'image/png');
+      return '';
+    },
     SetPencil: (pencil) => canvas.classList.toggle('on-curve', pencil),
   });
 
@@ -284,6 +298,9 @@ async function Start() {
     if (event.key === 'F1') {
       event.preventDefault();
       Run(() => page.HelpRequested());
+    } else if (event.ctrlKey && (event.key === 's' || event.key === 'S')) {
+      event.preventDefault();
+      Run(() => page.PictureRequested(core.GraphPicture.Save));
     } else if (event.ctrlKey && (event.key === 'q' || event.key === 'Q')) {
       event.preventDefault();
       Run(() => page.ExitClicked());
