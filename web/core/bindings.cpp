@@ -167,6 +167,7 @@ EMSCRIPTEN_BINDINGS(mirelka) {
       .function("ExitClicked", &Page::ExitClicked)
       .function("HelpRequested", &Page::HelpRequested)
       .function("ToneLost", &Page::ToneLost)
+      .function("ProbeSpeech", &Page::ProbeSpeech)
       .function("ClearDrawing", &Page::ClearDrawing)
       .function("Texts", &Page::Texts)
       .function("Form", &Page::Form)

@@ -42,6 +42,8 @@ class Page {
   void ExitClicked() { controller_.Command1Click(); }
   void HelpRequested() { controller_.HelpRequested(); }
   void ToneLost() { controller_.ToneLost(); }
+  // What the graph reads out when the keyboard reaches it.
+  std::string ProbeSpeech() const { return controller_.ProbeSpeech(); }
   // Nothing drawn is left of the session.
   void ClearDrawing() { surface_.Clear(); }
 
