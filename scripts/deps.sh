@@ -24,7 +24,7 @@ test_packages=(
   pulseaudio pulseaudio-utils sox
   clang libclang-rt-14-dev
   dbus at-spi2-core python3 python3-pyatspi
-  orca speech-dispatcher speech-dispatcher-espeak-ng libglib2.0-bin
+  orca speech-dispatcher speech-dispatcher-espeak-ng libglib2.0-bin firefox-esr
   appstream desktop-file-utils
   build-essential debhelper lintian mandoc
 )
@@ -62,4 +62,4 @@ else
 fi
 export DEBIAN_FRONTEND=noninteractive
 "${sudo[@]}" apt-get update -qq
-"${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+"${sudo[@]}" apt-get -o DPkg::Lock::Timeout=900 install -y -qq --no-install-recommends "${missing[@]}"
