@@ -71,7 +71,8 @@ PREFS
     firefox-esr --no-remote --profile "$profile" --width 1000 --height 800 "$url" >"$session_dir/browser.log" 2>&1 &
     ;;
 esac
-session_pids+=("$!")
+browser_pid=$!
+session_pids+=("$browser_pid")
 
 said_since() { spoken | tail -n +$(($1 + 1)); }
 # The page is ready once its graph is on the page, as Orca's log shows.
@@ -151,3 +152,6 @@ keys_say "$graph_name $graph_kind $ellipse" shift+Tab
 
 [[ $(times_said "$sound_hint") -le 1 ]] || fail "the sound's hint was said $(times_said "$sound_hint") times"
 echo "Orca said $(spoken | wc -l) utterances in $browser"
+# The browser ends before the buses it talks to, which it would otherwise report.
+kill "$browser_pid"
+wait "$browser_pid" 2>/dev/null || true
