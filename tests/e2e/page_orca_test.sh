@@ -4,8 +4,8 @@
 # onto the graph says its name, its kind and the readout at the probe, and
 # switches Orca to the page's keys by itself; each arrow step is said once, a
 # quick run ends with where it stopped, T says the tone's new state, Space
-# presses there and Home goes to the origin; the mouse says nothing. The curve
-# buttons are read as their spoken equations, and chosen as on any web form:
+# and Return press there and Home goes to the origin; the mouse says nothing.
+# The curve buttons are read as their spoken equations, and chosen as on any web form:
 # Down arrow reads the next, Space chooses it, and the graph read again says
 # the new curve's sides. The sound's hint in the status line is said once.
 # Chromium's renderer accessibility is turned on by its flag; Firefox's by the
@@ -115,8 +115,15 @@ echo "readouts said for 15 quick steps: $(($(spoken | grep -cF -- "$readout_mark
 red_pixels() { screenshot root "$session_dir/shot.ppm" && count_colour "$session_dir/shot.ppm" 255,0,0 "0,0,1000,800"; }
 [[ $(red_pixels) -eq 0 ]] || fail "red on the screen before a press"
 xdotool key space
-pressed() { [[ $(red_pixels) -gt 0 ]]; }
-wait_for 10 pressed || fail "Space on the graph left no red disc"
+pressed() { [[ $(red_pixels) -gt $1 ]]; }
+wait_for 10 pressed 0 || fail "Space on the graph left no red disc"
+# And Return, a quarter turn on: up 90 and 8 pixels from the origin.
+keys_say "$origin" Home
+keys_say "$(graph_says "$(xy 0.00 1.00)" "$(sides 1.01 1.00 on)")" \
+  shift+Up shift+Up shift+Up shift+Up shift+Up shift+Up shift+Up shift+Up shift+Up Up Up Up Up Up Up Up Up
+red=$(red_pixels)
+xdotool key Return
+wait_for 10 pressed "$red" || fail "Return on the graph left no second red disc"
 
 before=$(spoken | grep -c "^$tone_said" || true)
 xdotool key t
