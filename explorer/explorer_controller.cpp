@@ -134,6 +134,11 @@ std::string_view ExplorerController::Sign() const { return curve(curveIndex_).tw
 
 ReadoutSpeech ExplorerController::Speech() const { return SpeakReadouts(shown_, Sign(), phrases_); }
 
+std::string ExplorerController::ProbeSpeech() const {
+  const PointerEvent probe = ProbeEvent(0);
+  return SpeakReadouts(ReadPointer(curveIndex_, probe.x, probe.y), Sign(), phrases_).graph;
+}
+
 void ExplorerController::Describe() {
   aids_.DescribeReadouts(Speech());
 }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
 
 #include "curves/curve_catalogue.h"
 #include "curves/pointer_readout.h"
@@ -53,6 +54,10 @@ class ExplorerController final : public PointerListener {
   void ToneLost();
   // Traces the selected curve over what the graph shows.
   void DrawFunctionGraph();
+
+  // What the graph reads out where the keyboard reaches it: the readouts at the
+  // probe, wherever the mouse has left the readouts since.
+  std::string ProbeSpeech() const;
 
   std::int16_t curveIndex() const { return curveIndex_; }
   std::int16_t onCurve() const { return onCurve_; }

@@ -55,6 +55,9 @@ Look LookOf(Style style);
 inline constexpr const char* layoutFont = "ＭＳ Ｐゴシック";
 inline constexpr Text formTitle = Untranslated("Mirelka");
 inline constexpr Text graphName = MIRELKA_TEXT("Form", "グラフ");
+// What a screen reader calls the graph where it names a kind of control: the
+// probe that the keys move, so that it is not taken for a picture.
+inline constexpr Text graphKind = MIRELKA_TEXT("Form", "プローブ");
 // Where the window opens on the screen, and its inner size: every control with
 // the layout's 120-twip margin.
 inline constexpr int windowLeftTwips = 1110, windowTopTwips = 1515;

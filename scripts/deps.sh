@@ -26,7 +26,7 @@ test_packages=(
   pulseaudio pulseaudio-utils sox
   clang libclang-rt-14-dev
   dbus at-spi2-core python3 python3-pyatspi
-  orca speech-dispatcher speech-dispatcher-espeak-ng libglib2.0-bin
+  orca speech-dispatcher speech-dispatcher-espeak-ng libglib2.0-bin firefox-esr
   appstream desktop-file-utils
   build-essential debhelper lintian mandoc
   nginx-light apache2

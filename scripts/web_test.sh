@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The browser version's tests: the core's tests in WebAssembly run by node,
 # then the built site in headless Chromium against the desktop core's answers
-# (from the default build, which comes first). Skipped, and said so, where
-# Emscripten is missing; scripts/deps.sh --test installs it.
+# (from the default build, which comes first), and last the page read by
+# Orca in Chromium and Firefox ESR. Skipped, and said so, where Emscripten
+# is missing; scripts/deps.sh --test installs it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 if ! command -v emcc >/dev/null; then
@@ -27,3 +28,14 @@ in_site=$( (cd build/web/site && find . -type f | sed 's|^\./|mirelka/|';
 ! grep -qx 'mirelka/show-graph-password' <<<"$in_archive" || { echo "FAIL: $archive holds show-graph-password" >&2; exit 1; }
 echo "The page in headless Chromium:"
 (cd web && MIRELKA_NATIVE_BIN=../build/default/bin npx playwright test)
+echo "The page read by Orca, in Chromium and in Firefox ESR:"
+for run in "chromium ja" "firefox en"; do
+  status=0
+  # shellcheck disable=SC2086
+  tests/e2e/page_orca_test.sh build/web/site $run || status=$?
+  case $status in
+    0) echo "Passed: Orca reading the page in $run" ;;
+    77) echo "Skipped: Orca reading the page in $run" ;;
+    *) echo "FAIL: Orca reading the page in $run" >&2; exit "$status" ;;
+  esac
+done

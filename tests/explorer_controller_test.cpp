@@ -402,6 +402,25 @@ TEST_F(ControllerTest, APressThatBringsTheProbeBackReadsThereFirst) {
   EXPECT_EQ(circles(), 1);
 }
 
+// What the graph reads out when the keyboard comes back to it is known before:
+// the probe's readouts for the curve chosen now, whatever the mouse read since.
+TEST_F(ControllerTest, TheProbesSpeechIsWhatTheGraphReadsOnTheKeyboardsReturn) {
+  EXPECT_EQ(controller.ProbeSpeech(), "x 0.00、y 0.00。左辺 0.00、右辺 1.00") << "at the origin from the start";
+  for (int i = 0; i < 98; ++i) Key(GraphKey::Right);  // x = 1.00, on the circle
+  const std::string onCircle = aids.said.back();
+  MoveTo(-1.0f, -1.0f);
+  EXPECT_EQ(controller.ProbeSpeech(), onCircle) << "the mouse moves the readouts, not the probe";
+  controller.FuncOptionClick(11);
+  const std::string onRose = controller.ProbeSpeech();
+  EXPECT_NE(onRose, onCircle);
+  EXPECT_NE(onRose.find("±"), std::string::npos) << "the roses' sign: " << onRose;
+  controller.FocusChanged(GraphFocus::ByKeyboard);
+  EXPECT_EQ(aids.described.graph, onRose);
+  Key(GraphKey::Right);
+  controller.FocusChanged(GraphFocus::Lost);
+  EXPECT_EQ(controller.ProbeSpeech(), aids.said.back());
+}
+
 // Reached by the keyboard, the graph reads out at the probe, not where the
 // mouse left it; reached by a click it hides the probe; any change of focus
 // ends what the probe said.

@@ -143,6 +143,10 @@ An administrator can set the password with this command:
         <source>グラフ</source>
         <translation>Graph</translation>
     </message>
+    <message>
+        <source>プローブ</source>
+        <translation>probe</translation>
+    </message>
 </context>
 <context>
     <name>GraphButtons</name>

@@ -51,10 +51,11 @@ void PageWindow::Say(std::string_view utf8) { front_.call<void>("Say", std::stri
 
 void PageWindow::Hush() { front_.call<void>("Hush"); }
 
+// The graph's own text is the probe's, asked for when it is heard (Page::ProbeSpeech).
 void PageWindow::DescribeReadouts(const ReadoutSpeech& speech) {
   val frames = val::array();
   for (const std::string& frame : speech.frames) frames.call<void>("push", frame);
-  front_.call<void>("DescribeReadouts", frames, speech.graph);
+  front_.call<void>("DescribeReadouts", frames);
 }
 
 bool PageWindow::ToneAvailable() { return front_.call<bool>("ToneAvailable"); }

@@ -32,15 +32,32 @@ test('each probe step says its readout in the live region, as the desktop\'s exp
   expect([...shown.bytes.subarray(at, at + 3)]).toEqual([255, 0, 0]);
 });
 
-test('the readout frames and the graph are described with the explorer\'s words', async ({ page }) => {
+test('the graph is a slider whose value is the probe\'s readout, kept while it has the focus', async ({ page }) => {
   await OpenPage(page);
-  await page.locator('#graph').focus();
-  await page.keyboard.press('ArrowRight');
-  const described = await page.evaluate(() => ['Frame2', 'Frame3_0', 'Frame3_1', 'Frame4', 'graph'].map((id) => {
+  const graph = page.locator('#graph');
+  await expect(graph).toHaveAttribute('role', 'slider');
+  await expect(graph).toHaveAttribute('aria-label', 'グラフ');
+  await expect(graph).toHaveAttribute('aria-roledescription', 'プローブ');
+  const origin = 'x 0.00、y 0.00。左辺 0.00、右辺 1.00';
+  await expect(graph).toHaveAttribute('aria-valuetext', origin);
+  await graph.focus();
+  for (let i = 0; i < 3; ++i) await page.keyboard.press('ArrowRight');
+  const said = await page.locator('#speech').textContent();
+  expect(said).toBe('x 0.03、y 0.00。左辺 0.00、右辺 1.00');
+  // Read on arrival, said by the live region since: a changed value would be said again.
+  await expect(graph).toHaveAttribute('aria-valuetext', origin);
+  const described = await page.evaluate(() => ['Frame2', 'Frame3_0', 'Frame3_1', 'Frame4'].map((id) => {
     const element = document.getElementById(id);
     return document.getElementById(element.getAttribute('aria-describedby')).textContent;
   }));
-  expect(described[4]).toBe(await page.locator('#speech').textContent());
   expect(described[0]).toContain(await page.locator('#position1_0').textContent());
   expect(described[3]).toContain(await page.locator('#exValue_0').textContent());
+  // The mouse moves the readouts, not the probe, whose readout the graph reads when left.
+  const box = await graph.boundingBox();
+  await page.mouse.move(box.x + 40, box.y + 60);
+  await expect(page.locator('#position1_0')).not.toHaveText('0.03');
+  await page.locator('input[name="curve"]').first().focus();
+  await expect(graph).toHaveAttribute('aria-valuetext', said);
+  await page.locator('input[name="curve"]').nth(1).check();
+  await expect(graph).toHaveAttribute('aria-valuetext', /^x \S+、y 0\.00。左辺 \S+、右辺 36\.00$/);
 });

@@ -90,7 +90,6 @@ export class Layout {
         const canvas = document.createElement('canvas');
         canvas.id = 'graph';
         canvas.tabIndex = 0;
-        canvas.setAttribute('role', 'application');
         canvas.setAttribute('aria-label', form.graphName);
         const probe = document.createElement('div');
         probe.className = 'probe';

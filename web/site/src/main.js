@@ -147,7 +147,7 @@ async function Start() {
     EndProgram: () => { ended = true; },
     Say: (text) => speech.Say(text),
     Hush: () => speech.Hush(),
-    DescribeReadouts: (frames, text) => speech.Describe(frames, text),
+    DescribeReadouts: (frames) => speech.Describe(frames),
     ToneAvailable: () => sound.ToneAvailable(),
     PlayTick: (step) => sound.PlayTick(step),
     ChimeLength: () => sound.ChimeLength(),
@@ -175,6 +175,7 @@ async function Start() {
     if (ended) return;
     step();
     graph?.Paint();
+    speech.Expect(() => page.ProbeSpeech());
     if (ended) End();
   };
   const End = () => {
@@ -198,6 +199,7 @@ async function Start() {
   page.ShowGraphAt(layout.form.graphPixels);
   page.Load();
   graph = new GraphCanvas(page, canvas);
+  speech.Expect(() => page.ProbeSpeech());
   const Refit = () => {
     if (Scale() === scale) return;
     scale = Scale();
@@ -205,6 +207,7 @@ async function Start() {
     layout.Lay(form);
     page.ShowGraphAt(form.graphPixels);
     graph.Resized();
+    speech.Expect(() => page.ProbeSpeech());
   };
   addEventListener('resize', Refit);
   const ShowButtons = (shown) => {
