@@ -27,6 +27,8 @@ test_packages=(
   orca speech-dispatcher speech-dispatcher-espeak-ng libglib2.0-bin
   appstream desktop-file-utils
   build-essential debhelper lintian mandoc
+  # The page's other engines: Firefox, and WebKitGTK's driver with its MiniBrowser.
+  firefox-esr webkit2gtk-driver
 )
 # The browser version: the core in WebAssembly, node for its tests and the
 # site's build, Chromium for the browser tests, and the font's and icons' tools.
@@ -62,4 +64,5 @@ else
 fi
 export DEBIAN_FRONTEND=noninteractive
 "${sudo[@]}" apt-get update -qq
-"${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+# Others may be installing on the same machine: wait for their lock rather than fail.
+"${sudo[@]}" apt-get -o DPkg::Lock::Timeout=900 install -y -qq --no-install-recommends "${missing[@]}"
