@@ -7,7 +7,9 @@ export class Speech {
     this.layout = layout;
     this.graphDescription = document.createElement('span');
     this.graphDescription.id = 'graph_description';
-    this.graphDescription.className = 'visually-hidden';
+    // Referenced, a hidden element still gives its words; hidden, it is not
+    // laid out again at each move of the pointer.
+    this.graphDescription.hidden = true;
     layout.graph.after(this.graphDescription);
     layout.graph.setAttribute('aria-describedby', this.graphDescription.id);
     this.frameNames = ['Frame2', 'Frame3_0', 'Frame3_1', 'Frame4'];
