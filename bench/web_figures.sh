@@ -1,9 +1,14 @@
 #!/usr/bin/env bash
-# Figures for the browser version in headless Chromium: a cold load, the bytes
-# it and the service worker fetch, a pointer move's readout to its animation
-# frame, and the JavaScript heap after 100,000 moves (web/bench/figures.mjs
-# says how each is taken). Builds the site first.
+# Figures for the browser version in headless Chromium, each beside a floor
+# page's (one 430-px canvas and one label following the pointer) taken in the
+# same run, at full speed and with the CPU slowed six times: a cold load to
+# ready to explore, the bytes it and the service worker fetch, a pointer
+# move to the end of the frame that shows it, with the main thread's time per
+# move, and the JavaScript heap after 100,000 moves (web/bench/figures.mjs
+# says how each is taken; --trace adds where a slowed move's time goes).
+# Builds the site first.
+# Usage: bench/web_figures.sh [--trace]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/web.sh --build-only >/dev/null
-node web/bench/figures.mjs build/web/site
+node web/bench/figures.mjs build/web/site "$@"

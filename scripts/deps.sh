@@ -31,6 +31,8 @@ test_packages=(
   build-essential debhelper lintian mandoc
   nginx-light apache2
   autopkgtest mmdebstrap arch-test
+  # The page's other engines: WebKitGTK's driver with its MiniBrowser (Firefox is above).
+  webkit2gtk-driver
 )
 # The browser version: the core in WebAssembly, node for its tests and the
 # site's build, Chromium for the browser tests, and the font's, icons' and pencil's tools.

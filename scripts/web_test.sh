@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The browser version's tests: the core's tests in WebAssembly run by node,
 # then the built site in headless Chromium against the desktop core's answers
-# (from the default build, which comes first), and last the page read by
-# Orca in Chromium and Firefox ESR. Skipped, and said so, where Emscripten
-# is missing; scripts/deps.sh --test installs it.
+# (from the default build, which comes first), its main rows in Firefox ESR
+# and WebKitGTK, and last the page read by Orca in Chromium and Firefox ESR.
+# Skipped, and said so, where Emscripten or an engine is missing;
+# scripts/deps.sh --test installs them.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 if ! command -v emcc >/dev/null; then
@@ -28,6 +29,8 @@ in_site=$( (cd build/web/site && find . -type f | sed 's|^\./|mirelka/|';
 ! grep -qx 'mirelka/show-graph-password' <<<"$in_archive" || { echo "FAIL: $archive holds show-graph-password" >&2; exit 1; }
 echo "The page in headless Chromium:"
 (cd web && MIRELKA_NATIVE_BIN=../build/default/bin npx playwright test)
+echo "The page's main rows in Firefox ESR and WebKitGTK:"
+(cd web && MIRELKA_NATIVE_BIN=../build/default/bin node --test --test-reporter=spec engines/run.mjs)
 echo "The page read by Orca, in Chromium and in Firefox ESR:"
 for run in "chromium ja" "firefox en"; do
   status=0

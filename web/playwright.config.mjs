@@ -3,18 +3,7 @@
 import { defineConfig } from '@playwright/test';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
-import net from 'node:net';
-
-function freePort() {
-  return new Promise((resolve, reject) => {
-    const server = net.createServer();
-    server.on('error', reject);
-    server.listen(0, '127.0.0.1', () => {
-      const { port } = server.address();
-      server.close(() => resolve(port));
-    });
-  });
-}
+import { FreePort } from './engines/machine.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const site = process.env.MIRELKA_SITE || path.join(here, '..', 'build', 'web', 'site');
@@ -22,7 +11,7 @@ process.env.MIRELKA_SITE = site;
 // A port that is free now unless one is given, so that two runs on one
 // machine do not meet; kept in the environment for the workers, which load
 // this file again.
-if (!process.env.MIRELKA_TEST_PORT) process.env.MIRELKA_TEST_PORT = String(await freePort());
+if (!process.env.MIRELKA_TEST_PORT) process.env.MIRELKA_TEST_PORT = String(await FreePort());
 const port = Number(process.env.MIRELKA_TEST_PORT);
 const asRoot = process.getuid && process.getuid() === 0;
 

@@ -1,121 +1,226 @@
 // Figures for the page in headless Chromium, from a loopback server of the
-// built site. Usage: node figures.mjs SITE_DIR
+// built site, each beside the same figure for a floor page (floor/: one
+// 430-px canvas and one label following the pointer) taken in the same run,
+// the two interleaved, at full speed and with the CPU slowed six times
+// (Chromium's Emulation.setCPUThrottlingRate), as on a cheap tablet.
+// Usage: node figures.mjs SITE_DIR [--trace]; MIRELKA_BENCH_PORT (8397) and
+// the port after it serve the two.
 //
 // 1. Cold load: a fresh profile (no cache, no service worker) from navigation
 //    to the page's "mirelka-ready" mark (the core loaded, the window laid out
 //    from its controls, the explorer's axes painted, every event listened to,
-//    the font in), then to the next animation frame: the first interactive
-//    frame; median and worst of 10 loads.
+//    the font in; the floor's "ready" mark once its listener is in), then to
+//    the next animation frame: the first interactive frame, ready to explore;
+//    median and worst of 10 loads of each.
 // 2. Bytes: what the cold load and the service worker's caching fetch, as the
 //    plain server sends them, and compressed (gzip -9 of each file, as a
 //    compressing server would send them).
 // 3. Pointer moves: 1,000 moves over the graph through Chromium's input (as
-//    a mouse's), on and off the curve, each through the explorer compiled in
-//    the core, from the event's time stamp to the animation frame that shows
-//    its readouts and colours (the page sets them in the event, so that frame
-//    shows them);
-//    p50 and p99. Chromium holds a pointer move until the frame it aligns it
-//    to, so most of the figure is that wait.
+//    a mouse's), on and off the curve, in batches of 100 taken in turn on the
+//    page and the floor, from the event's time stamp to the end of the frame
+//    that shows its readouts (the first task after that frame's animation
+//    callbacks, which runs once its style, layout and paint are done); p50
+//    and p99. Chromium holds a pointer move until the frame it aligns it to,
+//    so much of the figure is that wait. Beside them, the main thread's time
+//    per move in style, layout and script (Chromium's Performance metrics).
 // 4. JavaScript heap: after 100,000 moves dispatched in the page to the same
 //    listener, beside before them, each after a full collection.
 // 5. A password file of 10 and of 40 MB: how long its refusal takes, and the
 //    longest task on the page's thread meanwhile.
+// With --trace, the renderer's main-thread events of 300 moves on each at
+// the slowed CPU, by their own time: where the time goes (tracing slows it).
 import { chromium } from '@playwright/test';
 import { spawn } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
+import { fileURLToPath } from 'node:url';
 import zlib from 'node:zlib';
 
 const site = path.resolve(process.argv[2] || '');
-if (!fs.existsSync(path.join(site, 'index.html'))) throw new Error('usage: node figures.mjs SITE_DIR');
-const port = 8397;
-const base = `http://127.0.0.1:${port}/`;
-const server = spawn('/usr/bin/python3', ['-m', 'http.server', String(port), '--bind', '127.0.0.1', '--directory', site],
-  { stdio: 'ignore' });
+if (!fs.existsSync(path.join(site, 'index.html'))) throw new Error('usage: node figures.mjs SITE_DIR [--trace]');
+const tracing = process.argv.includes('--trace');
+const floorDir = path.join(path.dirname(fileURLToPath(import.meta.url)), 'floor');
+const Serve = (port, dir) => spawn('/usr/bin/python3', ['-m', 'http.server', String(port), '--bind', '127.0.0.1',
+  '--directory', dir], { stdio: 'ignore' });
+const port = Number(process.env.MIRELKA_BENCH_PORT || 8397);
+const servers = [Serve(port, site), Serve(port + 1, floorDir)];
+const targets = [
+  { name: 'page', url: `http://127.0.0.1:${port}/`, mark: 'mirelka-ready', dir: site },
+  { name: 'floor', url: `http://127.0.0.1:${port + 1}/`, mark: 'ready', dir: floorDir },
+];
+const rates = [1, 6];
 const args = ['--js-flags=--expose-gc', ...(process.getuid() === 0 ? ['--no-sandbox'] : [])];
 const browser = await chromium.launch({ executablePath: '/usr/bin/chromium', args });
 
 const median = (xs) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)];
 const quantile = (xs, q) => [...xs].sort((a, b) => a - b)[Math.min(xs.length - 1, Math.floor(q * xs.length))];
 const ms = (x) => `${x.toFixed(1)} ms`;
+const Ratio = (page, floor) => `${(page / floor).toFixed(2)}x`;
 
-async function Fresh() {
+async function Fresh(rate) {
   const context = await browser.newContext({ viewport: { width: 800, height: 640 } });
-  return { context, page: await context.newPage() };
+  const page = await context.newPage();
+  const cdp = await context.newCDPSession(page);
+  await cdp.send('Emulation.setCPUThrottlingRate', { rate });
+  await cdp.send('Performance.enable');
+  return { context, page, cdp };
 }
 
-try {
-  for (let tries = 0; ; ++tries) {
-    try {
-      await fetch(base);
-      break;
-    } catch (error) {
-      if (tries > 50) throw error;
-      await new Promise((resolve) => setTimeout(resolve, 100));
-    }
-  }
+async function Ready(page, target) {
+  await page.goto(target.url);
+  await page.waitForFunction((mark) => performance.getEntriesByName(mark).length > 0, target.mark);
+}
 
-  const loads = [];
-  let fetched = new Map();
-  for (let i = 0; i < 10; ++i) {
-    const { context, page } = await Fresh();
-    const sizes = new Map();
-    page.on('response', async (response) => {
-      const body = await response.body().catch(() => null);
-      if (body) sizes.set(new URL(response.url()).pathname, body.length);
-    });
-    await page.goto(base);
-    await page.waitForFunction(() => performance.getEntriesByName('mirelka-ready').length > 0);
-    loads.push(await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => {
-      const navigation = performance.getEntriesByType('navigation')[0];
-      resolve({ ready: performance.getEntriesByName('mirelka-ready')[0].startTime - navigation.startTime,
-        frame: performance.now() - navigation.startTime });
-    }))));
-    if (i === 0) {
-      await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
-      await page.waitForTimeout(500);
-      fetched = sizes;
-    }
-    await context.close();
-  }
-  console.log(`Cold load to ready: median ${ms(median(loads.map((l) => l.ready)))}, worst ${ms(Math.max(...loads.map((l) => l.ready)))}`);
-  console.log(`Cold load to the next frame: median ${ms(median(loads.map((l) => l.frame)))}, worst ${ms(Math.max(...loads.map((l) => l.frame)))}`);
+async function ColdLoad(target, rate) {
+  const { context, page } = await Fresh(rate);
+  await Ready(page, target);
+  const load = await page.evaluate((mark) => new Promise((resolve) => requestAnimationFrame(() => {
+    const navigation = performance.getEntriesByType('navigation')[0];
+    resolve({ ready: performance.getEntriesByName(mark)[0].startTime - navigation.startTime,
+      frame: performance.now() - navigation.startTime });
+  })), target.mark);
+  await context.close();
+  return load;
+}
 
-  // The service worker's own fetches come from the network too; count every file once.
-  let plain = 0;
-  let compressed = 0;
-  for (const file of fs.readdirSync(site, { recursive: true, withFileTypes: true }).filter((e) => e.isFile())) {
-    const bytes = fs.readFileSync(path.join(file.parentPath, file.name));
-    plain += bytes.length;
-    compressed += zlib.gzipSync(bytes, { level: 9 }).length;
-  }
-  const seen = [...fetched.values()].reduce((a, b) => a + b, 0);
-  console.log(`Bytes: the page's own load ${seen} (${fetched.size} responses); the whole site, which the service ` +
-    `worker fetches, ${plain} plain, ${compressed} compressed (gzip -9), ` +
-    `${compressed < 1024 * 1024 ? 'under' : 'OVER'} 1 MB compressed`);
-
-  const { context, page } = await Fresh();
-  await page.goto(base);
-  await page.waitForFunction(() => performance.getEntriesByName('mirelka-ready').length > 0);
+// Installed after the page's own listener, so the readout is set when this one runs.
+async function TimeMoves(page) {
   await page.evaluate(() => {
     window.moveDelays = [];
-    // After the page's own listener, so the readout is already set when this one runs.
-    window.timeMove = (event) => requestAnimationFrame((frame) => window.moveDelays.push(frame - event.timeStamp));
-    document.getElementById('graph').addEventListener('pointermove', window.timeMove);
+    document.getElementById('graph').addEventListener('pointermove', (event) => requestAnimationFrame(() => {
+      const channel = new MessageChannel();
+      channel.port1.onmessage = () => window.moveDelays.push(performance.now() - event.timeStamp);
+      channel.port2.postMessage(0);
+    }));
   });
+}
+
+const Metrics = async (cdp) => Object.fromEntries((await cdp.send('Performance.getMetrics')).metrics
+  .map((m) => [m.name, m.value]));
+
+async function Moves(page, first, count) {
   const box = await page.locator('#graph').boundingBox();
-  for (let i = 0; i < 1000; ++i) {
+  for (let i = first; i < first + count; ++i) {
     await page.mouse.move(box.x + 20 + (i * 37) % 390, box.y + 20 + (i * 53) % 390);
     if (i % 50 === 49) await page.evaluate(() => new Promise(requestAnimationFrame));
   }
   await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
-  const delays = await page.evaluate(() => {
-    document.getElementById('graph').removeEventListener('pointermove', window.timeMove);
-    return window.moveDelays;
-  });
-  console.log(`Pointer move to the frame that shows it: p50 ${ms(quantile(delays, 0.5))}, p99 ${ms(quantile(delays, 0.99))} ` +
-    `over ${delays.length} moves`);
+}
 
+// The renderer main thread's complete events during the moves, by their own
+// time (less that of the events inside them).
+async function Trace(page, count) {
+  await browser.startTracing(page, { categories: ['devtools.timeline', 'blink', 'disabled-by-default-devtools.timeline'] });
+  await Moves(page, 0, count);
+  const events = JSON.parse((await browser.stopTracing()).toString()).traceEvents;
+  const main = events.find((e) => e.name === 'thread_name' && e.args?.name === 'CrRendererMain'
+    && events.some((f) => f.pid === e.pid && f.name === 'EventDispatch'));
+  const spans = events.filter((e) => main && e.pid === main.pid && e.tid === main.tid && e.ph === 'X' && e.dur)
+    .sort((a, b) => a.ts - b.ts || b.dur - a.dur);
+  const own = new Map();
+  const open = [];
+  for (const e of spans) {
+    while (open.length && open.at(-1).ts + open.at(-1).dur <= e.ts) open.pop();
+    if (open.length) own.set(open.at(-1).name, (own.get(open.at(-1).name) || 0) - e.dur / 1000);
+    own.set(e.name, (own.get(e.name) || 0) + e.dur / 1000);
+    open.push(e);
+  }
+  return [...own.entries()].sort((a, b) => b[1] - a[1]);
+}
+
+try {
+  // Ours, not another server that had the port first.
+  for (const target of targets) {
+    for (let tries = 0; ; ++tries) {
+      try {
+        const served = await (await fetch(target.url)).text();
+        if (served !== fs.readFileSync(path.join(target.dir, 'index.html'), 'utf8')) throw new Error(`port of ${target.url} taken`);
+        break;
+      } catch (error) {
+        if (tries > 50 || error.message.includes('taken')) throw error;
+        await new Promise((resolve) => setTimeout(resolve, 100));
+      }
+    }
+  }
+
+  for (const rate of rates) {
+    const loads = { page: [], floor: [] };
+    for (let i = 0; i < 10; ++i) for (const target of targets) loads[target.name].push(await ColdLoad(target, rate));
+    const Of = (name, key) => loads[name].map((l) => l[key]);
+    for (const [key, what] of [['ready', 'ready'], ['frame', 'ready to explore (its next frame)']]) {
+      console.log(`Cold load to ${what}, CPU ${rate}x: page median ${ms(median(Of('page', key)))}, worst ` +
+        `${ms(Math.max(...Of('page', key)))}; floor median ${ms(median(Of('floor', key)))}, worst ` +
+        `${ms(Math.max(...Of('floor', key)))}; page/floor ${Ratio(median(Of('page', key)), median(Of('floor', key)))}`);
+    }
+  }
+
+  {
+    // The service worker's own fetches come from the network too; count every file once.
+    const { context, page } = await Fresh(1);
+    const fetched = new Map();
+    page.on('response', async (response) => {
+      const body = await response.body().catch(() => null);
+      if (body) fetched.set(new URL(response.url()).pathname, body.length);
+    });
+    await Ready(page, targets[0]);
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+    await page.waitForTimeout(500);
+    await context.close();
+    let plain = 0;
+    let compressed = 0;
+    for (const file of fs.readdirSync(site, { recursive: true, withFileTypes: true }).filter((e) => e.isFile())) {
+      const bytes = fs.readFileSync(path.join(file.parentPath, file.name));
+      plain += bytes.length;
+      compressed += zlib.gzipSync(bytes, { level: 9 }).length;
+    }
+    const seen = [...fetched.values()].reduce((a, b) => a + b, 0);
+    console.log(`Bytes: the page's own load ${seen} (${fetched.size} responses); the whole site, which the service ` +
+      `worker fetches, ${plain} plain, ${compressed} compressed (gzip -9), ` +
+      `${compressed < 1024 * 1024 ? 'under' : 'OVER'} 1 MB compressed`);
+  }
+
+  for (const rate of rates) {
+    const open = {};
+    for (const target of targets) {
+      open[target.name] = await Fresh(rate);
+      await Ready(open[target.name].page, target);
+      await TimeMoves(open[target.name].page);
+    }
+    const spent = { page: {}, floor: {} };
+    const batch = 100;
+    for (let first = 0; first < 1000; first += batch) {
+      for (const target of targets) {
+        const { page, cdp } = open[target.name];
+        const before = await Metrics(cdp);
+        await Moves(page, first, batch);
+        const after = await Metrics(cdp);
+        for (const key of ['RecalcStyleDuration', 'LayoutDuration', 'ScriptDuration', 'TaskDuration'])
+          spent[target.name][key] = (spent[target.name][key] || 0) + after[key] - before[key];
+      }
+    }
+    const delays = {};
+    for (const target of targets) delays[target.name] = await open[target.name].page.evaluate(() => window.moveDelays);
+    const [p50, p99] = [0.5, 0.99].map((q) => targets.map((t) => quantile(delays[t.name], q)));
+    console.log(`Pointer move to the end of the frame that shows it, CPU ${rate}x: page p50 ${ms(p50[0])}, p99 ` +
+      `${ms(p99[0])}; floor p50 ${ms(p50[1])}, p99 ${ms(p99[1])}; page/floor p50 ${Ratio(p50[0], p50[1])}, p99 ` +
+      `${Ratio(p99[0], p99[1])} (${delays.page.length} and ${delays.floor.length} moves)`);
+    for (const target of targets) {
+      const per = (key) => ms(spent[target.name][key] * 1000 / delays[target.name].length);
+      console.log(`  main thread per move, ${target.name}: style ${per('RecalcStyleDuration')}, layout ` +
+        `${per('LayoutDuration')}, script ${per('ScriptDuration')}, all tasks ${per('TaskDuration')}`);
+    }
+    if (tracing && rate !== 1) {
+      for (const target of targets) {
+        console.log(`  where the time of 300 traced moves goes, ${target.name} (ms, own time by event):`);
+        for (const [name, total] of (await Trace(open[target.name].page, 300)).slice(0, 12))
+          console.log(`    ${name.padEnd(40)} ${total.toFixed(1)}`);
+      }
+    }
+    for (const target of targets) await open[target.name].context.close();
+  }
+
+  const { context, page } = await Fresh(1);
+  await Ready(page, targets[0]);
   const heap = await page.evaluate(async () => {
     const canvas = document.getElementById('graph');
     const box = canvas.getBoundingClientRect();
@@ -135,10 +240,10 @@ try {
   //    from the press of the show-graph button to its notice, against the
   //    50 ms that makes a task long.
   for (const megabytes of [10, 40]) {
-    const { context: large, page: pressed } = await Fresh();
+    const { context: large, page: pressed } = await Fresh(1);
     const body = Buffer.alloc(megabytes * 1024 * 1024, '#');
     await pressed.route('**/show-graph-password', (route) => route.fulfill({ body }));
-    await pressed.goto(base);
+    await pressed.goto(targets[0].url);
     await pressed.locator('html[data-ready="true"]').waitFor();
     await pressed.evaluate(() => {
       globalThis.longest = 0;
@@ -156,5 +261,5 @@ try {
   }
 } finally {
   await browser.close();
-  server.kill();
+  for (const server of servers) server.kill();
 }

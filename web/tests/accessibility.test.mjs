@@ -39,3 +39,33 @@ for (const locale of ['ja-JP', 'en-US']) {
     });
   });
 }
+
+// The browser's own accessibility tree, as a screen reader is given it.
+async function Descriptions(page, ids) {
+  const cdp = await page.context().newCDPSession(page);
+  const { root } = await cdp.send('DOM.getDocument');
+  const described = {};
+  for (const id of ids) {
+    const { nodeId } = await cdp.send('DOM.querySelector', { nodeId: root.nodeId, selector: `#${id}` });
+    const { nodes } = await cdp.send('Accessibility.getPartialAXTree', { nodeId, fetchRelatives: false });
+    described[id] = nodes[0].description?.value ?? '';
+  }
+  await cdp.detach();
+  return described;
+}
+
+test('the readout frames are described to a screen reader with the explorer\'s words as the pointer moves', async ({ page }) => {
+  await OpenPage(page);
+  const ids = ['Frame2', 'Frame3_0', 'Frame3_1', 'Frame4'];
+  const box = await page.locator('#graph').boundingBox();
+  let last = null;
+  for (const [x, y] of [[100, 100], [300, 200]]) {
+    await page.mouse.move(box.x + x, box.y + y);
+    const words = await page.evaluate((ids) => Object.fromEntries(ids.map((id) => [id,
+      document.getElementById(document.getElementById(id).getAttribute('aria-describedby')).textContent])), ids);
+    await expect.poll(() => Descriptions(page, ids)).toEqual(words);
+    expect(words.Frame2).toContain(await page.locator('#position1_0').textContent());
+    expect(words).not.toEqual(last);
+    last = words;
+  }
+});

@@ -9,7 +9,7 @@ test('a 100 MB password file sent in chunks is refused after its first 64 KiB', 
   const chunk = Buffer.alloc(64 * 1024, '#');
   let sent = 0;
   let ended = null;
-  const server = await SchoolServer(TestPort(), () => ({}), (urlPath, response) => {
+  const server = await SchoolServer(await TestPort(), () => ({}), (urlPath, response) => {
     if (!urlPath.endsWith('/show-graph-password')) return false;
     response.writeHead(200, { 'Content-Type': 'text/plain' });
     const More = () => {

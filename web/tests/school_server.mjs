@@ -6,8 +6,8 @@ import fs from 'node:fs';
 import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
-import { test } from '@playwright/test';
 import { WriteServiceWorker } from '../build/service_worker.mjs';
+import { FreePort } from '../engines/machine.mjs';
 
 const site = process.env.MIRELKA_SITE;
 const template = path.join(path.dirname(new URL(import.meta.url).pathname), '..', 'site', 'sw.js');
@@ -15,8 +15,8 @@ const types = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '
   '.json': 'application/json', '.webmanifest': 'application/manifest+json', '.css': 'text/css', '.png': 'image/png',
   '.svg': 'image/svg+xml', '.wav': 'audio/wav', '.woff2': 'font/woff2' };
 
-// One port for each of the test run's parallel workers, past the one the page's tests use.
-export const TestPort = () => Number(process.env.MIRELKA_TEST_PORT || 8391) + 1 + test.info().parallelIndex;
+// A port of the test's own, free when asked for, so that tests side by side do not meet.
+export const TestPort = FreePort;
 
 // The text files every build marks, so that a test can tell whose a file is.
 export const markedFiles = ['app.js', 'mirelka_core.js', 'password_worker.js', 'translations/en.json'];

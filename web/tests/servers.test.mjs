@@ -102,7 +102,7 @@ async function Start(server, dir, port) {
       fs.chmodSync(dir, 0o755);
       const www = path.join(dir, 'www');
       Publish(www, 'mirelka', 'A', 20);
-      const port = TestPort();
+      const port = await TestPort();
       const { running, exited } = await Start(server, dir, port);
       try {
       const url = `http://127.0.0.1:${port}/mirelka/`;

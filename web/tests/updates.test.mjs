@@ -5,7 +5,7 @@ import { test, expect } from '@playwright/test';
 import { BuildsSeen, Publish, SchoolServer, TestPort } from './school_server.mjs';
 
 let server;
-test.beforeEach(async () => { server = await SchoolServer(TestPort()); });
+test.beforeEach(async () => { server = await SchoolServer(await TestPort()); });
 test.afterEach(async () => { await server.close(); });
 
 const Ready = (page) => expect(page.locator('html')).toHaveAttribute('data-ready', 'true');

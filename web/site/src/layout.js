@@ -113,7 +113,7 @@ export class Layout {
           caption.id = `${control.name}_caption`;
           caption.textContent = control.text;
           const description = document.createElement('span');
-          description.className = 'visually-hidden';
+          description.hidden = true; // read through aria-describedby, never laid out
           description.id = `${control.name}_description`;
           frame.setAttribute('aria-labelledby', caption.id);
           frame.setAttribute('aria-describedby', description.id);
