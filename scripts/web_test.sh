@@ -30,7 +30,7 @@ in_site=$( (cd build/web/site && find . -type f | sed 's|^\./|mirelka/|';
 echo "The page in headless Chromium:"
 (cd web && MIRELKA_NATIVE_BIN=../build/default/bin npx playwright test)
 echo "The page's main rows in Firefox ESR and WebKitGTK:"
-(cd web && MIRELKA_NATIVE_BIN=../build/default/bin node --test --test-reporter=spec engines/run.mjs)
+(cd web && MIRELKA_NATIVE_BIN=../build/default/bin node --test engines/run.mjs)
 echo "The page read by Orca, in Chromium and in Firefox ESR:"
 for run in "chromium ja" "firefox en"; do
   status=0
