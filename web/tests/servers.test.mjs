@@ -82,7 +82,8 @@ async function Start(server, dir, port) {
     throw new Error(`${server.name} did not start: ${fs.readFileSync(path.join(dir, 'error.log'), 'utf8')}`);
   }
 
-  const Ready = (page) => expect(page.locator('html')).toHaveAttribute('data-ready', 'true');
+  // A hand-over activates the next build and navigates once more: on a busy machine that takes seconds.
+  const Ready = (page) => expect(page.locator('html')).toHaveAttribute('data-ready', 'true', { timeout: 15000 });
 
   async function ShowGraph(page, entry) {
     await page.locator('#Command2').click();

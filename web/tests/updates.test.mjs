@@ -8,7 +8,8 @@ let server;
 test.beforeEach(async () => { server = await SchoolServer(await TestPort()); });
 test.afterEach(async () => { await server.close(); });
 
-const Ready = (page) => expect(page.locator('html')).toHaveAttribute('data-ready', 'true');
+// A hand-over activates the next build and navigates once more: on a busy machine that takes seconds.
+const Ready = (page) => expect(page.locator('html')).toHaveAttribute('data-ready', 'true', { timeout: 15000 });
 // A reload, through the short page that hands over to a waiting build, to the page ready.
 async function Reload(page) {
   await page.reload({ waitUntil: 'commit' });
