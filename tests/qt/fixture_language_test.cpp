@@ -6,8 +6,8 @@
 
 #include "explorer/language.h"
 #include "explorer/language_table.h"
-#include "explorer/qt/main_window.h"
-#include "explorer/qt/translations.h"
+#include "desktop/main_window.h"
+#include "desktop/translations.h"
 #include "window_driver.h"
 
 namespace mirelka {
