@@ -4,11 +4,11 @@
 #include <QButtonGroup>
 #include <QShortcut>
 
-#include "explorer/explorer_controller.h"
 #include "desktop/form.h"
 #include "desktop/graph_box.h"
 #include "desktop/main_window.h"
 #include "desktop/show_graph_prompt.h"
+#include "explorer/explorer_controller.h"
 
 namespace mirelka {
 

@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "curves/curve_catalogue.h"
-#include "explorer/form.h"
 #include "desktop/graph_box.h"
 #include "desktop/translations.h"
+#include "explorer/form.h"
 #include "explorer/widest_readouts.h"
 
 namespace mirelka {

@@ -8,16 +8,16 @@
 #include <iostream>
 #include <optional>
 
-#include "desktop/password_dialogue.h"
-#include "explorer/explorer_controller.h"
-#include "explorer/language_table.h"
-#include "desktop/password_setting.h"
 #include "desktop/event_wiring.h"
 #include "desktop/form.h"
 #include "desktop/graph_box.h"
 #include "desktop/main_window.h"
+#include "desktop/password_dialogue.h"
+#include "desktop/password_setting.h"
 #include "desktop/show_graph_prompt.h"
 #include "desktop/translations.h"
+#include "explorer/explorer_controller.h"
+#include "explorer/language_table.h"
 #include "explorer/show_graph_command.h"
 
 namespace {

@@ -22,12 +22,12 @@
 #include <utility>
 #include <cmath>
 
-#include "explorer/form.h"
 #include "desktop/chime.h"
 #include "desktop/form.h"
 #include "desktop/graph_box.h"
 #include "desktop/screen_reader.h"
 #include "desktop/translations.h"
+#include "explorer/form.h"
 
 namespace mirelka {
 namespace {

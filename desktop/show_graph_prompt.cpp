@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "desktop/password_setting.h"
 #include "desktop/main_window.h"
+#include "desktop/password_setting.h"
 #include "explorer/show_graph_command.h"
 
 namespace mirelka {

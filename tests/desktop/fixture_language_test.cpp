@@ -4,10 +4,10 @@
 #include <QGroupBox>
 #include <QTest>
 
-#include "explorer/language.h"
-#include "explorer/language_table.h"
 #include "desktop/main_window.h"
 #include "desktop/translations.h"
+#include "explorer/language.h"
+#include "explorer/language_table.h"
 #include "window_driver.h"
 
 namespace mirelka {
