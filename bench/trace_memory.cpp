@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <fstream>
 
-#include "explorer/qt/form.h"
+#include "desktop/form.h"
 #include "window_driver.h"
 
 namespace {

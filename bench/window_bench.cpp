@@ -8,9 +8,9 @@
 #include <thread>
 
 #include "curves/curve_catalogue.h"
-#include "explorer/qt/graph_box.h"
-#include "explorer/qt/form.h"
-#include "explorer/qt/main_window.h"
+#include "desktop/graph_box.h"
+#include "desktop/form.h"
+#include "desktop/main_window.h"
 #include "graph/graph_view.h"
 #include "window_driver.h"
 

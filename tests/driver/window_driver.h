@@ -8,11 +8,11 @@
 #include <string_view>
 #include <utility>
 
+#include "desktop/event_wiring.h"
+#include "desktop/graph_box.h"
+#include "desktop/main_window.h"
+#include "desktop/show_graph_prompt.h"
 #include "explorer/explorer_controller.h"
-#include "explorer/qt/event_wiring.h"
-#include "explorer/qt/graph_box.h"
-#include "explorer/qt/main_window.h"
-#include "explorer/qt/show_graph_prompt.h"
 #include "explorer/show_graph_command.h"
 #include "fakes/fixed_password.h"
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "explorer/qt/chime.h"
+#include "desktop/chime.h"
 
 // chime_probe WAV: plays the chime as the window does, one command a line on
 // standard input:

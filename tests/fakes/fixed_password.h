@@ -4,7 +4,7 @@
 #include <string_view>
 #include <utility>
 
-#include "explorer/password_setting.h"
+#include "desktop/password_setting.h"
 
 namespace mirelka::fakes {
 

@@ -1,14 +1,14 @@
-#include "explorer/qt/event_wiring.h"
+#include "desktop/event_wiring.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QShortcut>
 
+#include "desktop/form.h"
+#include "desktop/graph_box.h"
+#include "desktop/main_window.h"
+#include "desktop/show_graph_prompt.h"
 #include "explorer/explorer_controller.h"
-#include "explorer/qt/form.h"
-#include "explorer/qt/graph_box.h"
-#include "explorer/qt/main_window.h"
-#include "explorer/qt/show_graph_prompt.h"
 
 namespace mirelka {
 

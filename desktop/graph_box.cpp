@@ -1,4 +1,4 @@
-#include "explorer/qt/graph_box.h"
+#include "desktop/graph_box.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

@@ -1,4 +1,4 @@
-#include "explorer/qt/sound_file.h"
+#include "desktop/sound_file.h"
 
 #include <gtest/gtest.h>
 #include <fcntl.h>

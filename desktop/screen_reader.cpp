@@ -1,11 +1,11 @@
-#include "explorer/qt/screen_reader.h"
+#include "desktop/screen_reader.h"
 
 #include <QAccessibleWidget>
 #include <QGroupBox>
 #include <QPointer>
 #include <utility>
 
-#include "explorer/qt/graph_box.h"
+#include "desktop/graph_box.h"
 
 namespace mirelka {
 namespace {

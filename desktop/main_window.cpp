@@ -1,4 +1,4 @@
-#include "explorer/qt/main_window.h"
+#include "desktop/main_window.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -22,12 +22,12 @@
 #include <utility>
 #include <cmath>
 
+#include "desktop/chime.h"
+#include "desktop/form.h"
+#include "desktop/graph_box.h"
+#include "desktop/screen_reader.h"
+#include "desktop/translations.h"
 #include "explorer/form.h"
-#include "explorer/qt/chime.h"
-#include "explorer/qt/form.h"
-#include "explorer/qt/graph_box.h"
-#include "explorer/qt/screen_reader.h"
-#include "explorer/qt/translations.h"
 
 namespace mirelka {
 namespace {

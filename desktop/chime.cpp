@@ -1,4 +1,4 @@
-#include "explorer/qt/chime.h"
+#include "desktop/chime.h"
 
 #include <QApplication>
 #include <QDir>
@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "explorer/qt/sound_thread.h"
+#include "desktop/sound_thread.h"
 
 namespace mirelka {
 

@@ -10,8 +10,8 @@
 
 #include "curves/curve_catalogue.h"
 #include "curves/pointer_readout.h"
-#include "explorer/qt/graph_box.h"
-#include "explorer/qt/main_window.h"
+#include "desktop/graph_box.h"
+#include "desktop/main_window.h"
 #include "window_driver.h"
 
 namespace mirelka {

@@ -8,16 +8,16 @@
 #include <iostream>
 #include <optional>
 
-#include "app/password_dialogue.h"
+#include "desktop/event_wiring.h"
+#include "desktop/form.h"
+#include "desktop/graph_box.h"
+#include "desktop/main_window.h"
+#include "desktop/password_dialogue.h"
+#include "desktop/password_setting.h"
+#include "desktop/show_graph_prompt.h"
+#include "desktop/translations.h"
 #include "explorer/explorer_controller.h"
 #include "explorer/language_table.h"
-#include "explorer/password_setting.h"
-#include "explorer/qt/event_wiring.h"
-#include "explorer/qt/form.h"
-#include "explorer/qt/graph_box.h"
-#include "explorer/qt/main_window.h"
-#include "explorer/qt/show_graph_prompt.h"
-#include "explorer/qt/translations.h"
 #include "explorer/show_graph_command.h"
 
 namespace {

@@ -4,10 +4,10 @@
 #include <QGroupBox>
 #include <QTest>
 
+#include "desktop/main_window.h"
+#include "desktop/translations.h"
 #include "explorer/language.h"
 #include "explorer/language_table.h"
-#include "explorer/qt/main_window.h"
-#include "explorer/qt/translations.h"
 #include "window_driver.h"
 
 namespace mirelka {

@@ -1,4 +1,4 @@
-#include "explorer/qt/form.h"
+#include "desktop/form.h"
 
 #include <QButtonGroup>
 #include <QFontMetricsF>
@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "curves/curve_catalogue.h"
+#include "desktop/graph_box.h"
+#include "desktop/translations.h"
 #include "explorer/form.h"
-#include "explorer/qt/graph_box.h"
-#include "explorer/qt/translations.h"
 #include "explorer/widest_readouts.h"
 
 namespace mirelka {

@@ -1,4 +1,4 @@
-#include "explorer/qt/sound_file.h"
+#include "desktop/sound_file.h"
 
 #include <fcntl.h>
 #include <sndfile.h>

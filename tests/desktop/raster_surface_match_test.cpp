@@ -6,7 +6,7 @@
 
 #include "curves/curve_catalogue.h"
 #include "curves/curve_tracing.h"
-#include "explorer/qt/graph_box.h"
+#include "desktop/graph_box.h"
 #include "graph/graph_view.h"
 
 namespace mirelka {

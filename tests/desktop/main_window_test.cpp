@@ -1,4 +1,4 @@
-#include "explorer/qt/main_window.h"
+#include "desktop/main_window.h"
 
 #include <gtest/gtest.h>
 
@@ -30,8 +30,8 @@
 #include <map>
 #include <utility>
 
-#include "explorer/qt/graph_box.h"
-#include "explorer/qt/translations.h"
+#include "desktop/graph_box.h"
+#include "desktop/translations.h"
 #include "explorer/language_table.h"
 #include "window_driver.h"
 #include "explorer/widest_readouts.h"

@@ -1,4 +1,4 @@
-#include "explorer/qt/translations.h"
+#include "desktop/translations.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

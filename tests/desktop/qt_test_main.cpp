@@ -9,8 +9,8 @@
 #include <string>
 #include <string_view>
 
-#include "explorer/qt/form.h"
-#include "explorer/qt/main_window.h"
+#include "desktop/form.h"
+#include "desktop/main_window.h"
 
 // Widget tests need one application for the whole run, on the offscreen
 // platform, with settings folders of their own. Its screen is 800 logical

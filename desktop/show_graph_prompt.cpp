@@ -1,11 +1,11 @@
-#include "explorer/qt/show_graph_prompt.h"
+#include "desktop/show_graph_prompt.h"
 
 #include <string.h>
 
 #include <string>
 
-#include "explorer/password_setting.h"
-#include "explorer/qt/main_window.h"
+#include "desktop/main_window.h"
+#include "desktop/password_setting.h"
 #include "explorer/show_graph_command.h"
 
 namespace mirelka {

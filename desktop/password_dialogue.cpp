@@ -1,4 +1,4 @@
-#include "app/password_dialogue.h"
+#include "desktop/password_dialogue.h"
 
 #include <bsd/readpassphrase.h>
 #include <fcntl.h>
@@ -22,7 +22,7 @@
 #include <system_error>
 #include <vector>
 
-#include "explorer/password_setting.h"
+#include "desktop/password_setting.h"
 
 namespace mirelka {
 namespace {

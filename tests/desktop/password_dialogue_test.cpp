@@ -1,4 +1,4 @@
-#include "app/password_dialogue.h"
+#include "desktop/password_dialogue.h"
 
 #include <gtest/gtest.h>
 #include <poll.h>
@@ -16,7 +16,7 @@
 #include <sstream>
 #include <string>
 
-#include "explorer/password_setting.h"
+#include "desktop/password_setting.h"
 
 namespace mirelka {
 namespace {

@@ -1,4 +1,4 @@
-#include "explorer/qt/sound_thread.h"
+#include "desktop/sound_thread.h"
 
 #include <canberra.h>
 #include <pthread.h>
@@ -9,7 +9,7 @@
 #include <thread>
 #include <utility>
 
-#include "explorer/qt/sound_file.h"
+#include "desktop/sound_file.h"
 
 namespace mirelka {
 

@@ -1,4 +1,4 @@
-#include "explorer/password_setting.h"
+#include "desktop/password_setting.h"
 
 #include <fcntl.h>
 #include <signal.h>
