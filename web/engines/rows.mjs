@@ -182,8 +182,9 @@ export const rows = [
       assert.equal((await ShownReadouts(engine))[0], onCurve.texts[0]);
       await engine.Evaluate(() => { document.querySelector('#status button').id = 'restart'; });
       await ClickOn(engine, 'restart');
-      await Ready(engine);
-      assert.ok((await Canvas(engine)).equals(axesPixels(1)));
+      // The button reloads the page: until the new one has drawn, the old one still says it is ready.
+      await Poll(async () => (await Canvas(engine).catch(() => null))?.equals(axesPixels(1)) ?? false,
+        'the axes drawn again by the page started anew', 20000);
     },
   },
 ];
