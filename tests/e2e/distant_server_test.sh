@@ -16,21 +16,33 @@ coproc proxy { exec python3 "$(dirname "$0")/delay_proxy.py" "$port" 20; }
 session_pids+=("$proxy_PID")
 read -r -u "${proxy[0]}" proxy_port || fail "the proxy did not start"
 
-mkfifo "$session_dir/commands"
-PULSE_SERVER=tcp:127.0.0.1:$proxy_port CANBERRA_DRIVER=pulse "$probe" "$wav" <"$session_dir/commands" \
-  >"$session_dir/probe.out" 2>"$session_dir/probe.log" &
-probe_pid=$!
-session_pids+=("$probe_pid")
-exec 4>"$session_dir/commands"
+# A probe whose server is the proxy on port $1, taking commands on fd 4 and
+# answering in $out, its complaints in $log.
+start_probe() {
+  rm -f "$session_dir/commands"
+  mkfifo "$session_dir/commands"
+  out=$session_dir/$2.out log=$session_dir/$2.log
+  PULSE_SERVER=tcp:127.0.0.1:$1 CANBERRA_DRIVER=pulse "$probe" "$wav" <"$session_dir/commands" >"$out" 2>"$log" &
+  probe_pid=$!
+  session_pids+=("$probe_pid")
+  exec 4>"$session_dir/commands"
+}
+end_probe() {
+  exec 4>&-
+  wait "$probe_pid" || fail "the probe ended with status $?"
+  if grep -q . "$log"; then cat "$log" >&2; fail "the probe complained"; fi
+}
+ready() { echo ticks >&4; sleep 0.5; [[ $(tail -n 1 "$out") == "ticks yes" ]]; }
 # The answers come in order, one a line; waits up to $1 s for line $2.
 answer() {
-  has_line() { [[ $(wc -l <"$session_dir/probe.out") -ge $1 ]]; }
-  wait_for "$1" has_line "$2" || fail "the probe did not answer within $1 s: $(cat "$session_dir/probe.out")"
-  sed -n "$2p" "$session_dir/probe.out"
+  has_line() { [[ $(wc -l <"$out") -ge $1 ]]; }
+  wait_for "$1" has_line "$2" || fail "the probe did not answer within $1 s: $(cat "$out")"
+  sed -n "$2p" "$out"
 }
-ready() { echo ticks >&4; sleep 0.5; [[ $(tail -n 1 "$session_dir/probe.out") == "ticks yes" ]]; }
+
+start_probe "$proxy_port" probe
 wait_for 10 ready || fail "the ticks were not ready through the distant server"
-lines=$(wc -l <"$session_dir/probe.out")
+lines=$(wc -l <"$out")
 
 echo "1,500 ticks in 3 s, then a chime"
 # A listener keeps the null sink playing in small blocks, so that a sound's
@@ -60,9 +72,7 @@ pactl list sink-inputs >"$session_dir/inputs"
 grep -q "mirelka-tick" "$session_dir/inputs" && fail "ticks were still playing a second after the last was posted"
 stop_recording
 [[ $(onsets_of "$session_dir/heard.raw") -ge 1 ]] || fail "nothing was heard"
-exec 4>&-
-wait "$probe_pid" || fail "the probe ended with status $?"
-if grep -q . "$session_dir/probe.log"; then cat "$session_dir/probe.log" >&2; fail "the probe complained"; fi
+end_probe
 echo "no backlog"
 
 echo "the server restarts 40 ms away: the first chime after it is heard whole, and nothing is said"
@@ -73,15 +83,8 @@ session_pids+=("$!")
 listens() { [[ -s $session_dir/far.port ]]; }
 wait_for 10 listens || fail "the second proxy did not start"
 far_port=$(head -n 1 "$session_dir/far.port")
-rm "$session_dir/commands"
-mkfifo "$session_dir/commands"
-PULSE_SERVER=tcp:127.0.0.1:$far_port CANBERRA_DRIVER=pulse "$probe" "$wav" <"$session_dir/commands" \
-  >"$session_dir/far.out" 2>"$session_dir/far.log" &
-probe_pid=$!
-session_pids+=("$probe_pid")
-exec 4>"$session_dir/commands"
-far_ready() { echo ticks >&4; sleep 0.5; [[ $(tail -n 1 "$session_dir/far.out") == "ticks yes" ]]; }
-wait_for 20 far_ready || fail "the ticks were not ready through the second proxy"
+start_probe "$far_port" far
+wait_for 20 ready || fail "the ticks were not ready through the second proxy"
 echo >&4
 chimed() { pactl list sink-inputs | grep -q "mirelka-chime"; }
 wait_for 10 chimed || fail "the chime did not sound before the restart"
@@ -94,9 +97,7 @@ start_recording "$session_dir/restarted.raw"
 echo >&4
 sleep 1.5
 stop_recording
-exec 4>&-
-wait "$probe_pid" || fail "the probe ended with status $?"
-if grep -q . "$session_dir/far.log"; then cat "$session_dir/far.log" >&2; fail "the probe complained"; fi
+end_probe
 # A chime dropped as late is cut off a round trip after it starts.
 loud=$(python3 - "$session_dir/restarted.raw" <<'PY'
 import array, sys
