@@ -23,19 +23,17 @@
 #include <vector>
 
 #include "desktop/password_setting.h"
+#include "explorer/password_digest.h"
 
 namespace mirelka {
 namespace {
 
 namespace fs = std::filesystem;
 
-// A password is a line; anything longer than this is not one, and is not read to its end.
-constexpr std::size_t longestEntry = 4096;
-
 // An entry read into memory that is wiped once it is no longer needed. One
 // byte more than a password may have tells a longer line from one that fits.
 struct Entry {
-  std::array<char, longestEntry + 2> bytes{};
+  std::array<char, longestPassword + 2> bytes{};
   std::size_t size = 0;
   ~Entry() { explicit_bzero(bytes.data(), bytes.size()); }
   std::string_view text() const { return {bytes.data(), size}; }
@@ -97,7 +95,7 @@ Answer AskTerminal(const char* prompt, Entry& entry, int& error) {
     return Answer::Failed;
   }
   entry.size = std::strlen(entry.bytes.data());
-  return entry.size > longestEntry ? Answer::TooLong : Answer::Given;
+  return entry.size > longestPassword ? Answer::TooLong : Answer::Given;
 }
 
 // One line, without its ending ("\n" or "\r\n"); the last line may have none.
@@ -107,7 +105,7 @@ Answer AskStream(std::istream& in, std::ostream& out, std::string_view prompt, E
   for (char c; in.get(c);) {
     any = true;
     if (c == '\n') break;
-    if (entry.size == longestEntry) return Answer::TooLong;
+    if (entry.size == longestPassword) return Answer::TooLong;
     entry.bytes[entry.size++] = c;
   }
   if (!any) return Answer::Ended;
@@ -193,7 +191,7 @@ int SetPasswordDialogue(const std::filesystem::path& file, std::istream& in, std
         out << (entry == &first ? "No password given" : "The password was given only once") << "; nothing changed.\n";
         return 1;
       case Answer::TooLong:
-        out << "A password is at most " << longestEntry << " bytes; nothing changed.\n";
+        out << "A password is at most " << longestPassword << " bytes; nothing changed.\n";
         return 1;
       case Answer::Failed:
         out << "Could not read the password from the terminal: " << std::strerror(error) << "; nothing changed.\n";

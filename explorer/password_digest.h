@@ -28,6 +28,10 @@ std::optional<std::string> ParsePasswordSettings(std::string_view contents, std:
 // The text of a settings file that holds `digest`, as every way of setting the password writes it.
 std::string PasswordSettingsText(std::string_view digest);
 
+// The longest password any way of setting it takes, in bytes; a longer line
+// is not one, and is not read to its end.
+inline constexpr std::size_t longestPassword = 4096;
+
 // Whether `text` is UTF-8 (no overlong form, surrogate or code point past
 // U+10FFFF) and holds no NUL: what the window and the page send as typed.
 bool IsPasswordText(std::string_view text);

@@ -10,9 +10,6 @@ namespace mirelka {
 
 using emscripten::val;
 
-// As `mirelka --set-password`, which reads at most this many bytes of an entry.
-constexpr std::size_t longestPassword = 4096;
-
 PasswordPage::PasswordPage(val catalogue) : window_(val::object(), std::move(catalogue), MIRELKA_VERSION) {}
 
 val PasswordPage::Texts() {
