@@ -68,12 +68,12 @@ export class Layout {
     if (this.finished) this.Finish();
   }
 
-  // What needs the fonts loaded.
+  // What needs the fonts loaded. Every measure comes before every change, so
+  // that the form is laid out once for all of them, not once for each.
   Finish() {
     this.finished = true;
-    this.PlaceBelowCaptions();
-    this.FitReadouts(this.document);
-    this.GrowLabels();
+    const changes = [this.PlaceBelowCaptions(), this.FitReadouts(this.document), this.GrowLabels()];
+    for (const change of changes) change();
   }
 
   ShowProbe(shown, x, y) {
@@ -167,52 +167,70 @@ export class Layout {
 
   // As the desktop does: each captioned frame's controls keep their places
   // among themselves and move down together to stand evenly between the
-  // caption and the frame's foot.
+  // caption and the frame's foot. Measures now; returns the change.
   PlaceBelowCaptions() {
+    const tops = [];
     for (const { frame, caption } of this.frames.values()) {
       const children = [...frame.children].filter((c) => c.classList.contains('label'));
-      const top = Math.min(...children.map((c) => c.offsetTop));
-      const bottom = Math.max(...children.map((c) => c.offsetTop + c.offsetHeight));
+      const offsets = children.map((c) => c.offsetTop);
+      const top = Math.min(...offsets);
+      const bottom = Math.max(...children.map((c, i) => offsets[i] + c.offsetHeight));
       const roomTop = caption.offsetTop + caption.offsetHeight;
       const roomBottom = frame.clientHeight;
       const shift = roomTop + Math.max(0, Math.floor((roomBottom - roomTop - (bottom - top)) / 2)) - top;
-      for (const child of children) child.style.top = `${child.offsetTop + shift}px`;
+      children.forEach((child, i) => tops.push([child, offsets[i] + shift]));
     }
+    return () => { for (const [child, top] of tops) child.style.top = `${top}px`; };
   }
 
-  // A label whose text is longer in translation widens into the room on its left.
+  // A label whose text is longer in translation widens into the room on its
+  // left. Measures now; returns the change.
   GrowLabels() {
-    for (const control of this.form.controls) {
-      if (control.kind !== 'Label' || !control.look.growsLeft) continue;
-      const label = document.getElementById(control.name);
+    const grown = [];
+    this.form.controls.forEach((control, index) => {
+      if (control.kind !== 'Label' || !control.look.growsLeft) return;
+      const label = this.elements[index];
       const over = label.scrollWidth - label.clientWidth;
-      if (over <= 0) continue;
-      label.style.left = `${control.left - over}px`;
-      label.style.width = `${control.width + over}px`;
-    }
+      if (over > 0) grown.push([label, control, over]);
+    });
+    return () => {
+      for (const [label, control, over] of grown) {
+        label.style.left = `${control.left - over}px`;
+        label.style.width = `${control.width + over}px`;
+      }
+    };
   }
 
   // Each kind of number is set just tight enough that the widest text any
   // view can give fits every box of that kind, so readouts never lose a digit
-  // and do not change width as the pointer moves.
+  // and do not change width as the pointer moves. Measures now; returns the change.
   FitReadouts(document) {
     const measure = document.createElement('canvas').getContext('2d');
+    const spacings = [];
+    // Boxes of a kind share their font and most of their texts.
+    const widths = new Map();
+    const Width = (text) => {
+      const key = `${measure.font}\n${text}`;
+      if (!widths.has(key)) widths.set(key, measure.measureText(text).width);
+      return widths.get(key);
+    };
     for (const style of ['readout', 'value', 'side']) {
       const boxes = [...this.labels.values()].filter((l) => l.classList.contains(style));
       let tightest = 0;
       for (const box of boxes) {
         const computed = getComputedStyle(box);
         measure.font = `${computed.fontWeight} ${computed.fontSize} ${computed.fontFamily}`;
+        const room = box.clientWidth - parseFloat(computed.paddingLeft) - parseFloat(computed.paddingRight) - 1;
         for (const text of box.widest) {
           const variants = style === 'side' ? [text] : [...'0123456789'].map((d) => text.replaceAll('0', d));
           for (const variant of variants) {
-            const room = box.clientWidth - parseFloat(computed.paddingLeft) - parseFloat(computed.paddingRight) - 1;
-            const over = measure.measureText(variant).width - room;
+            const over = Width(variant) - room;
             if (over > 0) tightest = Math.max(tightest, over / Math.max(1, [...variant].length));
           }
         }
       }
-      if (tightest > 0) for (const box of boxes) box.style.letterSpacing = `${-Math.ceil(tightest * 100) / 100}px`;
+      if (tightest > 0) spacings.push([boxes, `${-Math.ceil(tightest * 100) / 100}px`]);
     }
+    return () => { for (const [boxes, spacing] of spacings) for (const box of boxes) box.style.letterSpacing = spacing; };
   }
 }
