@@ -314,6 +314,10 @@ async function Start() {
   layout.Finish();
   document.documentElement.dataset.ready = 'true';
   performance.mark('mirelka-ready');
+  // The sound's files after the first frame to explore, as nothing sounds
+  // before a gesture; a hidden tab draws no frames.
+  if (document.hidden) setTimeout(() => sound.Fetch());
+  else requestAnimationFrame(() => setTimeout(() => sound.Fetch()));
 }
 
 Start();

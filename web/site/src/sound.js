@@ -31,11 +31,19 @@ export class Sound {
       Tell(texts.soundMissing);
       return;
     }
-    const names = ['sounds/ding.wav',
-      ...Array.from({ length: tickCount }, (_, i) => `sounds/tick-${String(i + 1).padStart(2, '0')}.wav`)];
-    this.files = Promise.all(names.map(async (name) => (await fetch(name)).arrayBuffer())).catch(() => null);
+    this.files = null;
     this.Unlock = () => this.Resume();
     this.WaitForGesture();
+  }
+
+  // The sounds' files, fetched at the first call: once the page is ready to
+  // explore, as nothing sounds before a gesture, or at the gesture if sooner.
+  Fetch() {
+    if (!this.Context) return null;
+    const names = ['sounds/ding.wav',
+      ...Array.from({ length: tickCount }, (_, i) => `sounds/tick-${String(i + 1).padStart(2, '0')}.wav`)];
+    this.files ??= Promise.all(names.map(async (name) => (await fetch(name)).arrayBuffer())).catch(() => null);
+    return this.files;
   }
 
   WaitForGesture() {
@@ -56,7 +64,7 @@ export class Sound {
 
   async Load() {
     try {
-      const files = await this.files;
+      const files = await this.Fetch();
       if (!files) return;
       [this.buffers.chime, ...this.buffers.ticks] = await Promise.all(files.map((data) => this.context.decodeAudioData(data.slice(0))));
     } catch {
