@@ -134,13 +134,25 @@ async function Start() {
   });
   let graph = null;
   let ended = false;
+  const valueColours = [];
 
   Object.assign(front, {
+    // A readout's text changes in place, in the one text node it keeps, at every move.
     SetLabelText: (label, text) => {
       const element = layout.labels.get(label);
-      if (element.textContent !== text) element.textContent = text;
+      const node = element.firstChild;
+      if (node !== null && node === element.lastChild && node.nodeType === Node.TEXT_NODE) {
+        if (node.data !== text) node.data = text;
+      } else if (element.textContent !== text) {
+        element.textContent = text;
+      }
     },
-    SetValueColor: (index, colour) => { document.getElementById(`exValue_${index}`).style.color = colour; },
+    // Told at every move; changed only as the pointer reaches or leaves the curve.
+    SetValueColor: (index, colour) => {
+      if (valueColours[index] === colour) return;
+      valueColours[index] = colour;
+      document.getElementById(`exValue_${index}`).style.color = colour;
+    },
     PlayChime: () => sound.PlayChime(),
     Beep: () => sound.Beep(),
     ShowNotice: (title, message) => { dialogs.Notice(title, message); },
