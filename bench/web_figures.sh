@@ -2,7 +2,8 @@
 # Figures for the browser version in headless Chromium, each beside a floor
 # page's (one 430-px canvas and one label following the pointer) taken in the
 # same run, at full speed and with the CPU slowed six times: a cold load to
-# ready to explore, the bytes it and the service worker fetch, a pointer
+# ready to explore (and the core alone's, the least any page on it takes),
+# the bytes it and the service worker fetch, a pointer
 # move to the end of the frame that shows it, with the main thread's time per
 # move, and the JavaScript heap after 100,000 moves (web/bench/figures.mjs
 # says how each is taken; --trace adds where a slowed move's time goes).

@@ -4,14 +4,16 @@
 // the two interleaved, at full speed and with the CPU slowed six times
 // (Chromium's Emulation.setCPUThrottlingRate), as on a cheap tablet.
 // Usage: node figures.mjs SITE_DIR [--trace]; MIRELKA_BENCH_PORT (8397) and
-// the port after it serve the two.
+// the two ports after it serve the three.
 //
 // 1. Cold load: a fresh profile (no cache, no service worker) from navigation
 //    to the page's "mirelka-ready" mark (the core loaded, the window laid out
 //    from its controls, the explorer's axes painted, every event listened to,
 //    the font in; the floor's "ready" mark once its listener is in), then to
-//    the next animation frame: the first interactive frame, ready to explore;
-//    median and worst of 10 loads of each.
+//    the end of the frame after it: the first interactive frame, ready to
+//    explore; median and worst of 10 loads of each. Beside them the core
+//    alone (core/: loaded, its page object made, nothing shown), the least
+//    any page on the core can take.
 // 2. Bytes: what the cold load and the service worker's caching fetch, as the
 //    plain server sends them, and compressed (gzip -9 of each file, as a
 //    compressing server would send them).
@@ -32,6 +34,7 @@
 import { chromium } from '@playwright/test';
 import { spawn } from 'node:child_process';
 import fs from 'node:fs';
+import os from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import zlib from 'node:zlib';
@@ -43,11 +46,17 @@ const floorDir = path.join(path.dirname(fileURLToPath(import.meta.url)), 'floor'
 const Serve = (port, dir) => spawn('/usr/bin/python3', ['-m', 'http.server', String(port), '--bind', '127.0.0.1',
   '--directory', dir], { stdio: 'ignore' });
 const port = Number(process.env.MIRELKA_BENCH_PORT || 8397);
-const servers = [Serve(port, site), Serve(port + 1, floorDir)];
+// The core alone (core/: the core loaded and its page object made, nothing
+// shown) beside the site's own core: the least any page on it takes.
+const coreDir = fs.mkdtempSync(path.join(os.tmpdir(), 'mirelka-core-'));
+fs.copyFileSync(path.join(path.dirname(floorDir), 'core', 'index.html'), path.join(coreDir, 'index.html'));
+for (const file of ['mirelka_core.js', 'mirelka_core.wasm']) fs.copyFileSync(path.join(site, file), path.join(coreDir, file));
+const servers = [Serve(port, site), Serve(port + 1, floorDir), Serve(port + 2, coreDir)];
 const targets = [
   { name: 'page', url: `http://127.0.0.1:${port}/`, mark: 'mirelka-ready', dir: site },
   { name: 'floor', url: `http://127.0.0.1:${port + 1}/`, mark: 'ready', dir: floorDir },
 ];
+const coreOnly = { name: 'core', url: `http://127.0.0.1:${port + 2}/`, mark: 'ready', dir: coreDir };
 const rates = [1, 6];
 const args = ['--js-flags=--expose-gc', ...(process.getuid() === 0 ? ['--no-sandbox'] : [])];
 const browser = await chromium.launch({ executablePath: '/usr/bin/chromium', args });
@@ -71,14 +80,29 @@ async function Ready(page, target) {
   await page.waitForFunction((mark) => performance.getEntriesByName(mark).length > 0, target.mark);
 }
 
+// The frame after the mark is asked for as the mark is made, and timed at its
+// end (the first task after its animation callbacks), as a move's is.
 async function ColdLoad(target, rate) {
   const { context, page } = await Fresh(rate);
+  await page.addInitScript((name) => {
+    const mark = performance.mark.bind(performance);
+    performance.mark = (...args) => {
+      const entry = mark(...args);
+      if (args[0] === name) requestAnimationFrame(() => {
+        const channel = new MessageChannel();
+        channel.port1.onmessage = () => { window.readyFrame = performance.now(); };
+        channel.port2.postMessage(0);
+      });
+      return entry;
+    };
+  }, target.mark);
   await Ready(page, target);
-  const load = await page.evaluate((mark) => new Promise((resolve) => requestAnimationFrame(() => {
+  await page.waitForFunction(() => window.readyFrame !== undefined);
+  const load = await page.evaluate((mark) => {
     const navigation = performance.getEntriesByType('navigation')[0];
-    resolve({ ready: performance.getEntriesByName(mark)[0].startTime - navigation.startTime,
-      frame: performance.now() - navigation.startTime });
-  })), target.mark);
+    return { ready: performance.getEntriesByName(mark)[0].startTime - navigation.startTime,
+      frame: window.readyFrame - navigation.startTime };
+  }, target.mark);
   await context.close();
   return load;
 }
@@ -130,7 +154,7 @@ async function Trace(page, count) {
 
 try {
   // Ours, not another server that had the port first.
-  for (const target of targets) {
+  for (const target of [...targets, coreOnly]) {
     for (let tries = 0; ; ++tries) {
       try {
         const served = await (await fetch(target.url)).text();
@@ -144,13 +168,16 @@ try {
   }
 
   for (const rate of rates) {
-    const loads = { page: [], floor: [] };
-    for (let i = 0; i < 10; ++i) for (const target of targets) loads[target.name].push(await ColdLoad(target, rate));
+    const loads = { page: [], floor: [], core: [] };
+    for (let i = 0; i < 10; ++i) {
+      for (const target of [...targets, coreOnly]) loads[target.name].push(await ColdLoad(target, rate));
+    }
     const Of = (name, key) => loads[name].map((l) => l[key]);
-    for (const [key, what] of [['ready', 'ready'], ['frame', 'ready to explore (its next frame)']]) {
+    for (const [key, what] of [['ready', 'ready'], ['frame', 'ready to explore (the end of its next frame)']]) {
       console.log(`Cold load to ${what}, CPU ${rate}x: page median ${ms(median(Of('page', key)))}, worst ` +
         `${ms(Math.max(...Of('page', key)))}; floor median ${ms(median(Of('floor', key)))}, worst ` +
-        `${ms(Math.max(...Of('floor', key)))}; page/floor ${Ratio(median(Of('page', key)), median(Of('floor', key)))}`);
+        `${ms(Math.max(...Of('floor', key)))}; page/floor ${Ratio(median(Of('page', key)), median(Of('floor', key)))}; ` +
+        `the core alone ${ms(median(Of('core', key)))}, core/floor ${Ratio(median(Of('core', key)), median(Of('floor', key)))}`);
     }
   }
 
@@ -262,4 +289,5 @@ try {
 } finally {
   await browser.close();
   for (const server of servers) server.kill();
+  fs.rmSync(coreDir, { recursive: true, force: true });
 }
