@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
-#include <sstream>
 #include <system_error>
 
 namespace mirelka {
@@ -59,9 +58,12 @@ std::string DigestFault(std::string_view digest) {
 
 
 std::optional<std::string> ParsePasswordSettings(std::string_view contents, std::string& why) {
-  std::istringstream stream{std::string(contents)};
-  std::string line;
-  while (std::getline(stream, line)) {
+  // Line by line over the text itself: a stream would bring the whole of the
+  // C++ library's locales into the page's WebAssembly.
+  for (std::string_view rest = contents; !rest.empty();) {
+    const auto end = rest.find('\n');
+    const std::string_view line = rest.substr(0, end);
+    rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
     const std::string_view text = Trim(line);
     if (text.empty() || text.front() == '#') continue;
     const auto equals = text.find('=');
