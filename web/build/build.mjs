@@ -31,6 +31,12 @@ copy(path.join(root, 'LICENSE'), 'LICENSE');
 for (const file of fs.readdirSync(path.join(root, 'resources')).filter((f) => /^(ding|tick-\d\d)\.wav$/.test(f)))
   copy(path.join(root, 'resources', file), `sounds/${file}`);
 
+// Each of the desktop's translations, mirelka_LANGUAGE.ts, becomes translations/LANGUAGE.json below.
+const translations = path.join(root, 'resources', 'translations');
+const tsFiles = fs.readdirSync(translations).filter((f) => /^mirelka_.+\.ts$/.test(f)).sort()
+  .map((f) => path.join(translations, f));
+const translated = tsFiles.map((ts) => path.basename(ts, '.ts').replace(/^mirelka_/, ''));
+
 await esbuild.build({
   entryPoints: { app: path.join(site, 'src', 'main.js'), password_worker: path.join(site, 'src', 'password_worker.js'),
     set_password: path.join(site, 'src', 'set_password.js') },
@@ -40,19 +46,15 @@ await esbuild.build({
   target: ['chrome109', 'safari15', 'firefox115'],
   outdir: outDir,
   // The shipped digest is built in, so that no file of the site stands where the teacher's goes.
-  define: { MIRELKA_SHIPPED_SETTING: JSON.stringify(fs.readFileSync(path.join(root, 'resources', 'show-graph-password'), 'utf8')) },
+  // The languages with a translation, so that the page can fetch the one a browser asks for beside the core.
+  define: { MIRELKA_SHIPPED_SETTING: JSON.stringify(fs.readFileSync(path.join(root, 'resources', 'show-graph-password'), 'utf8')),
+    MIRELKA_TRANSLATIONS: JSON.stringify(translated) },
   logLevel: 'warning',
 });
 
-// Each of the desktop's translations, mirelka_LANGUAGE.ts, as translations/LANGUAGE.json.
-const translations = path.join(root, 'resources', 'translations');
-const tsFiles = fs.readdirSync(translations).filter((f) => /^mirelka_.+\.ts$/.test(f)).sort()
-  .map((f) => path.join(translations, f));
 fs.mkdirSync(path.join(outDir, 'translations'));
-for (const ts of tsFiles) {
-  execFileSync(python, [path.join(web, 'build', 'translations.py'), ts,
-    path.join(outDir, 'translations', `${path.basename(ts, '.ts').replace(/^mirelka_/, '')}.json`)]);
-}
+tsFiles.forEach((ts, i) => execFileSync(python, [path.join(web, 'build', 'translations.py'), ts,
+  path.join(outDir, 'translations', `${translated[i]}.json`)]));
 
 const svg = path.join(root, 'resources', 'org.mirelka.Mirelka.svg');
 copy(svg, 'icons/org.mirelka.Mirelka.svg');

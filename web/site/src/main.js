@@ -5,7 +5,7 @@ import { GraphCanvas } from './graph_canvas.js';
 import { Layout } from './layout.js';
 import { ShowNotice } from './notice.js';
 import { FollowLanguage, RegisterOffline } from './offline.js';
-import { PageLanguage } from './page_texts.js';
+import { FetchAskedTranslations, PageLanguage } from './page_texts.js';
 import { CheckPassword, DigestDecodes, FetchPasswordSetting } from './password.js';
 import { Sound } from './sound.js';
 import { Speech } from './speech.js';
@@ -74,6 +74,7 @@ function GraphButtons(document, entries, name) {
 }
 
 async function Start() {
+  FetchAskedTranslations();
   const offline = RegisterOffline();
   const { core, notice } = await LoadCore();
   if (!core) {

@@ -2,13 +2,30 @@
 // desktop's own, converted at build time to translations/LANGUAGE.json and
 // looked up, as Qt looks it up, by context and the Japanese original (in the
 // core's PageWindow).
+const Asked = () => new URLSearchParams(location.search).get('lang') || '';
+const BrowserLanguages = () =>
+  (navigator.languages && navigator.languages.length ? [...navigator.languages] : [navigator.language || '']);
+const Catalogue = (language) => fetch(`translations/${language}.json`).then((response) => response.json());
+const Primary = (tag) => tag.toLowerCase().split(/[-_]/)[0];
+
+// The translations of the languages asked for, fetched while the core loads
+// rather than after it; which one the page speaks is still the core's choice.
+const early = new Map();
+export function FetchAskedTranslations() {
+  for (const wanted of [Asked(), ...BrowserLanguages()]) {
+    const language = MIRELKA_TRANSLATIONS.find((built) => Primary(built) === Primary(wanted));
+    if (language === undefined || early.has(language)) continue;
+    const catalogue = Catalogue(language);
+    catalogue.catch(() => {}); // said when it is used, if it is
+    early.set(language, catalogue);
+  }
+}
+
 export async function PageLanguage(core) {
-  const asked = new URLSearchParams(location.search).get('lang') || '';
-  const browser = navigator.languages && navigator.languages.length ? [...navigator.languages] : [navigator.language || ''];
-  const language = core.PageLanguage(asked, browser);
+  const language = core.PageLanguage(Asked(), BrowserLanguages());
   if (language === core.originalLanguage) return { language, catalogue: {} };
   try {
-    return { language, catalogue: await (await fetch(`translations/${language}.json`)).json() };
+    return { language, catalogue: await (early.get(language) ?? Catalogue(language)) };
   } catch {
     // Without the translation the page is as designed, and says so by its language.
     return { language: core.originalLanguage, catalogue: {} };
