@@ -27,8 +27,8 @@
 //    per move in style, layout and script (Chromium's Performance metrics).
 // 4. JavaScript heap: after 100,000 moves dispatched in the page to the same
 //    listener, beside before them, each after a full collection.
-// 5. A password file of 10 and of 40 MB: how long its refusal takes, and the
-//    longest task on the page's thread meanwhile.
+// 5. A password file of 10 and of 40 MB, after one of 1 KB: how long its
+//    refusal takes, and the longest task on the page's thread meanwhile.
 // With --trace, the renderer's main-thread events of 300 moves on each at
 // the slowed CPU, by their own time: where the time goes (tracing slows it).
 import { chromium } from '@playwright/test';
@@ -265,10 +265,12 @@ try {
 
   // 5. A password file far too large: the longest task on the page's thread
   //    from the press of the show-graph button to its notice, against the
-  //    50 ms that makes a task long.
-  for (const megabytes of [10, 40]) {
+  //    50 ms that makes a task long. First a file of comments alone, which
+  //    gets a notice too: the browser's first notice of the run, with what it
+  //    does once only, is not put down to the size of the files after it.
+  for (const [size, bytes] of [['1 KB', 1024], ['10 MB', 10 << 20], ['40 MB', 40 << 20]]) {
     const { context: large, page: pressed } = await Fresh(1);
-    const body = Buffer.alloc(megabytes * 1024 * 1024, '#');
+    const body = Buffer.alloc(bytes, '#');
     await pressed.route('**/show-graph-password', (route) => route.fulfill({ body }));
     await pressed.goto(targets[0].url);
     await pressed.locator('html[data-ready="true"]').waitFor();
@@ -282,7 +284,7 @@ try {
     await pressed.locator('#Command2').click();
     await pressed.locator('dialog#Notice').waitFor();
     const longest = await pressed.evaluate(() => globalThis.longest);
-    console.log(`A ${megabytes} MB password file: refused in ${Date.now() - started} ms, ` +
+    console.log(`A ${size} password file: refused in ${Date.now() - started} ms, ` +
       `longest task ${longest === 0 ? 'none over 50 ms' : ms(longest)} (floor: 50 ms)`);
     await large.close();
   }
