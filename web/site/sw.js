@@ -87,7 +87,11 @@ async function KeepPassword(cache, request) {
 
 // A page reloaded while a new version waits: the new version takes over once
 // this answer is given (it cannot before), and the page asks again, now of it.
+// Until it has taken over, the page's next asks get this answer too: Chromium
+// may leave a count of the clients unanswered while a take-over is pending.
+let askedToTakeOver = null;
 function HandOver(waiting) {
+  askedToTakeOver = waiting;
   waiting.postMessage('take-over');
   return new Response('<!doctype html><meta http-equiv="refresh" content="0">',
     { headers: { 'Content-Type': 'text/html; charset=utf-8', 'Cache-Control': 'no-store' } });
@@ -98,7 +102,8 @@ async function Answer(request) {
   // A reload, while no other page of this copy is open (the page reloaded is
   // the one open); a page opened beside another waits with it.
   const reload = request.mode === 'navigate' && ['no-cache', 'reload'].includes(request.cache);
-  if (reload && waiting && (await self.clients.matchAll()).length < 2) return HandOver(waiting);
+  if (reload && waiting && (waiting === askedToTakeOver || (await self.clients.matchAll()).length < 2))
+    return HandOver(waiting);
   const cache = await caches.open(cacheName);
   if (request.url === passwordFile) {
     try {
