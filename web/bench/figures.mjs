@@ -11,7 +11,8 @@
 //    from its controls, the explorer's axes painted, every event listened to,
 //    the font in; the floor's "ready" mark once its listener is in), then to
 //    the end of the frame after it: the first interactive frame, ready to
-//    explore; median and worst of 10 loads of each. Beside them the core
+//    explore; and, as first taken, to the frame after the driver saw the
+//    mark, a round trip later; median and worst of 10 loads of each. Beside them the core
 //    alone (core/: loaded, its page object made, nothing shown), the least
 //    any page on the core can take.
 // 2. Bytes: what the cold load and the service worker's caching fetch, as the
@@ -97,12 +98,15 @@ async function ColdLoad(target, rate) {
     };
   }, target.mark);
   await Ready(page, target);
+  // The frame after the driver has seen the mark, as these figures were first
+  // taken: the driver's round trip, the same for both pages, is in it.
+  const seen = await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => resolve(performance.now()))));
   await page.waitForFunction(() => window.readyFrame !== undefined);
-  const load = await page.evaluate((mark) => {
+  const load = await page.evaluate(({ mark, seen }) => {
     const navigation = performance.getEntriesByType('navigation')[0];
     return { ready: performance.getEntriesByName(mark)[0].startTime - navigation.startTime,
-      frame: window.readyFrame - navigation.startTime };
-  }, target.mark);
+      frame: window.readyFrame - navigation.startTime, seen: seen - navigation.startTime };
+  }, { mark: target.mark, seen });
   await context.close();
   return load;
 }
@@ -173,7 +177,8 @@ try {
       for (const target of [...targets, coreOnly]) loads[target.name].push(await ColdLoad(target, rate));
     }
     const Of = (name, key) => loads[name].map((l) => l[key]);
-    for (const [key, what] of [['ready', 'ready'], ['frame', 'ready to explore (the end of its next frame)']]) {
+    for (const [key, what] of [['ready', 'ready'], ['frame', 'ready to explore (the end of its next frame)'],
+      ['seen', 'its next frame after the driver saw ready']]) {
       console.log(`Cold load to ${what}, CPU ${rate}x: page median ${ms(median(Of('page', key)))}, worst ` +
         `${ms(Math.max(...Of('page', key)))}; floor median ${ms(median(Of('floor', key)))}, worst ` +
         `${ms(Math.max(...Of('floor', key)))}; page/floor ${Ratio(median(Of('page', key)), median(Of('floor', key)))}; ` +
