@@ -82,33 +82,46 @@ async function Ready(page, target) {
 }
 
 // The frame after the mark is asked for as the mark is made, and timed at its
-// end (the first task after its animation callbacks), as a move's is.
+// end (the first task after its animation callbacks), as a move's is. The
+// page tells the mark and the frame through bindings of the DevTools
+// protocol: waiting with Playwright's own functions would evaluate its
+// injected script on the page's thread in the middle of the load, which the
+// floor, ready before its load event, never pays.
 async function ColdLoad(target, rate) {
-  const { context, page } = await Fresh(rate);
+  const { context, page, cdp } = await Fresh(rate);
   await page.addInitScript((name) => {
     const mark = performance.mark.bind(performance);
     performance.mark = (...args) => {
       const entry = mark(...args);
-      if (args[0] === name) requestAnimationFrame(() => {
-        const channel = new MessageChannel();
-        channel.port1.onmessage = () => { window.readyFrame = performance.now(); };
-        channel.port2.postMessage(0);
-      });
+      if (args[0] === name) {
+        globalThis.benchMarked(String(entry.startTime));
+        requestAnimationFrame(() => {
+          const channel = new MessageChannel();
+          channel.port1.onmessage = () => globalThis.benchFramed(String(performance.now()));
+          channel.port2.postMessage(0);
+        });
+      }
       return entry;
     };
   }, target.mark);
-  await Ready(page, target);
-  // The frame after the driver has seen the mark, as these figures were first
-  // taken: the driver's round trip, the same for both pages, is in it.
-  const seen = await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => resolve(performance.now()))));
-  await page.waitForFunction(() => window.readyFrame !== undefined);
-  const load = await page.evaluate(({ mark, seen }) => {
-    const navigation = performance.getEntriesByType('navigation')[0];
-    return { ready: performance.getEntriesByName(mark)[0].startTime - navigation.startTime,
-      frame: window.readyFrame - navigation.startTime, seen: seen - navigation.startTime };
-  }, { mark: target.mark, seen });
+  const told = {};
+  let seen = null;
+  const heard = new Promise((resolve) => cdp.on('Runtime.bindingCalled', ({ name, payload }) => {
+    told[name] = Number(payload);
+    // The frame after the driver has seen the mark, as these figures were
+    // first taken: the driver's round trip, the same for both pages, is in it.
+    if (name === 'benchMarked') seen = cdp.send('Runtime.evaluate', { awaitPromise: true, returnByValue: true,
+      expression: 'new Promise((resolve) => requestAnimationFrame(() => resolve(performance.now())))' });
+    if ('benchMarked' in told && 'benchFramed' in told) resolve();
+  }));
+  await cdp.send('Runtime.enable');
+  for (const name of ['benchMarked', 'benchFramed']) await cdp.send('Runtime.addBinding', { name });
+  await page.goto(target.url, { waitUntil: 'commit' });
+  await heard;
+  const { result } = await seen;
   await context.close();
-  return load;
+  // The page's clock starts at the navigation.
+  return { ready: told.benchMarked, frame: told.benchFramed, seen: result.value };
 }
 
 // Installed after the page's own listener, so the readout is set when this one runs.
