@@ -67,8 +67,8 @@ const quantile = (xs, q) => [...xs].sort((a, b) => a - b)[Math.min(xs.length - 1
 const ms = (x) => `${x.toFixed(1)} ms`;
 const Ratio = (page, floor) => `${(page / floor).toFixed(2)}x`;
 
-async function Fresh(rate) {
-  const context = await browser.newContext({ viewport: { width: 800, height: 640 } });
+async function Fresh(rate, options = {}) {
+  const context = await browser.newContext({ viewport: { width: 800, height: 640 }, ...options });
   const page = await context.newPage();
   const cdp = await context.newCDPSession(page);
   await cdp.send('Emulation.setCPUThrottlingRate', { rate });
@@ -287,7 +287,8 @@ try {
   //    gets a notice too: the browser's first notice of the run, with what it
   //    does once only, is not put down to the size of the files after it.
   for (const [size, bytes] of [['1 KB', 1024], ['10 MB', 10 << 20], ['40 MB', 40 << 20]]) {
-    const { context: large, page: pressed } = await Fresh(1);
+    // No service worker, whose fetches the route would not answer once it took the page over.
+    const { context: large, page: pressed } = await Fresh(1, { serviceWorkers: 'block' });
     const body = Buffer.alloc(bytes, '#');
     await pressed.route('**/show-graph-password', (route) => route.fulfill({ body }));
     await pressed.goto(targets[0].url);
