@@ -24,13 +24,17 @@ async function Japanese() {
   };
 }
 
+// `fetched`: the translations the page itself fetches (the service worker keeps them all besides).
 const cases = [
-  { name: 'a Japanese browser', locale: 'ja-JP', url: '/', english: false },
-  { name: 'an English browser', locale: 'en-US', url: '/', english: true },
-  { name: 'a British browser that also reads Japanese', locale: 'en-GB', url: '/', english: true },
-  { name: 'an English browser asked for Japanese', locale: 'en-GB', url: '/?lang=ja', english: false },
-  { name: 'a Japanese browser asked for English', locale: 'ja', url: '/?lang=en', english: true },
-  { name: 'a German browser', locale: 'de-DE', url: '/', english: false },
+  { name: 'a Japanese browser', locale: 'ja-JP', url: '/', english: false, fetched: [] },
+  { name: 'a Japanese browser that also reads English', locale: 'ja-JP', languages: ['ja-JP', 'en-US'], url: '/',
+    english: false, fetched: [] },
+  { name: 'an English browser', locale: 'en-US', url: '/', english: true, fetched: ['en'] },
+  { name: 'a British browser that also reads Japanese', locale: 'en-GB', languages: ['en-GB', 'ja'], url: '/',
+    english: true, fetched: ['en'] },
+  { name: 'an English browser asked for Japanese', locale: 'en-GB', url: '/?lang=ja', english: false, fetched: [] },
+  { name: 'a Japanese browser asked for English', locale: 'ja', url: '/?lang=en', english: true, fetched: ['en'] },
+  { name: 'a German browser', locale: 'de-DE', url: '/', english: false, fetched: [] },
 ];
 
 for (const c of cases) {
@@ -38,6 +42,15 @@ for (const c of cases) {
     test.use({ locale: c.locale });
 
     test(`speaks ${c.english ? 'English' : 'Japanese'}`, async ({ page }) => {
+      if (c.languages) {
+        await page.addInitScript((languages) => Object.defineProperty(navigator, 'languages', { get: () => languages }),
+          c.languages);
+      }
+      const fetched = [];
+      page.on('request', (request) => {
+        const name = new URL(request.url()).pathname.match(/translations\/(.+)\.json$/)?.[1];
+        if (name && !request.serviceWorker()) fetched.push(name);
+      });
       await OpenPage(page, c.url);
       const { Form, Curves } = Translation();
       const { captions, curves } = await Japanese();
@@ -52,6 +65,7 @@ for (const c of cases) {
       };
       for (const text of [...expected.captions, ...expected.curves, expected.graph]) expect(text).toBeTruthy();
       expect(await Shown(page)).toEqual(expected);
+      expect(fetched).toEqual(c.fetched);
     });
   });
 }

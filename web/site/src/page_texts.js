@@ -8,16 +8,20 @@ const BrowserLanguages = () =>
 const Catalogue = (language) => fetch(`translations/${language}.json`).then((response) => response.json());
 const Primary = (tag) => tag.toLowerCase().split(/[-_]/)[0];
 
-// The translations of the languages asked for, fetched while the core loads
-// rather than after it; which one the page speaks is still the core's choice.
+// The translation of the first language asked for that the page speaks,
+// fetched while the core loads rather than after it: none where that is the
+// page's own language. Which one the page speaks is still the core's choice.
 const early = new Map();
 export function FetchAskedTranslations() {
+  const original = Primary(document.documentElement.lang);
   for (const wanted of [Asked(), ...BrowserLanguages()]) {
+    if (Primary(wanted) === original) return;
     const language = MIRELKA_TRANSLATIONS.find((built) => Primary(built) === Primary(wanted));
-    if (language === undefined || early.has(language)) continue;
+    if (language === undefined) continue;
     const catalogue = Catalogue(language);
     catalogue.catch(() => {}); // said when it is used, if it is
     early.set(language, catalogue);
+    return;
   }
 }
 
