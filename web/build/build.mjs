@@ -26,7 +26,7 @@ fs.mkdirSync(path.join(outDir, 'screenshots'), { recursive: true });
 const copy = (from, to) => fs.copyFileSync(from, path.join(outDir, to));
 
 for (const file of ['index.html', 'style.css', 'opened.js', 'set-password.html', 'set_password.css']) copy(path.join(site, file), file);
-for (const file of ['mirelka_core.js', 'mirelka_core.wasm']) copy(path.join(coreDir, file), file);
+copy(path.join(coreDir, 'mirelka_core.wasm'), 'mirelka_core.wasm');
 copy(path.join(root, 'LICENSE'), 'LICENSE');
 for (const file of fs.readdirSync(path.join(root, 'resources')).filter((f) => /^(ding|tick-\d\d)\.wav$/.test(f)))
   copy(path.join(root, 'resources', file), `sounds/${file}`);
@@ -51,6 +51,13 @@ await esbuild.build({
     MIRELKA_TRANSLATIONS: JSON.stringify(translated) },
   logLevel: 'warning',
 });
+
+// Most of what the page's two scripts hold runs as they load. This first line
+// has Chromium compile each whole while it downloads, instead of a function
+// at a time on the page's thread at its first call; other engines read a comment.
+const eager = '//# allFunctionsCalledOnLoad\n';
+fs.writeFileSync(path.join(outDir, 'app.js'), eager + fs.readFileSync(path.join(outDir, 'app.js'), 'utf8'));
+fs.writeFileSync(path.join(outDir, 'mirelka_core.js'), eager + fs.readFileSync(path.join(coreDir, 'mirelka_core.js'), 'utf8'));
 
 fs.mkdirSync(path.join(outDir, 'translations'));
 tsFiles.forEach((ts, i) => execFileSync(python, [path.join(web, 'build', 'translations.py'), ts,
