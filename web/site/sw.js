@@ -8,6 +8,13 @@ const cacheName = prefix + version;
 // Not the site's own: the teacher's, where one is put beside index.html.
 const passwordFile = new URL('show-graph-password', self.registration.scope).href;
 
+// A network that holds a request without answering (a school's Wi-Fi whose
+// server is down) is given this long; then what was kept answers instead.
+const patience = 3000;
+const Within = (promise) => Promise.race([promise, new Promise((resolve, reject) => {
+  setTimeout(() => reject(new Error('no answer')), patience);
+})]);
+
 const Hex = (buffer) => [...new Uint8Array(buffer)].map((byte) => byte.toString(16).padStart(2, '0')).join('');
 
 // The whole version or none of it: each file past the browser's HTTP cache
@@ -24,7 +31,7 @@ async function Precache() {
   }));
   const cache = await caches.open(cacheName);
   for (const [name, response] of fetched) await cache.put(name, response);
-  await KeepPassword(cache, new Request(passwordFile, { cache: 'no-store' })).catch(() => {});
+  await Within(KeepPassword(cache, new Request(passwordFile, { cache: 'no-store' }))).catch(() => {});
 }
 
 self.addEventListener('install', (event) => {
@@ -97,7 +104,7 @@ function HandOver(waiting) {
     { headers: { 'Content-Type': 'text/html; charset=utf-8', 'Cache-Control': 'no-store' } });
 }
 
-async function Answer(request) {
+async function Answer(request, event) {
   const waiting = self.registration.waiting;
   // A reload, while no other page of this copy is open (the page reloaded is
   // the one open); a page opened beside another waits with it.
@@ -106,10 +113,13 @@ async function Answer(request) {
     return HandOver(waiting);
   const cache = await caches.open(cacheName);
   if (request.url === passwordFile) {
+    // The server's answer when it comes in time, and kept when it comes at all.
+    const fresh = KeepPassword(cache, request);
+    event.waitUntil(fresh.catch(() => {}));
     try {
-      return await KeepPassword(cache, request);
+      return await Within(fresh);
     } catch {
-      return (await cache.match(passwordFile)) || Response.error();
+      return (await cache.match(passwordFile)) || fresh.catch(() => Response.error());
     }
   }
   return (await cache.match(request, { ignoreSearch: request.mode === 'navigate' })) || fetch(request);
@@ -118,5 +128,5 @@ async function Answer(request) {
 self.addEventListener('fetch', (event) => {
   const request = event.request;
   if (request.method !== 'GET' || new URL(request.url).origin !== self.location.origin) return;
-  event.respondWith(Answer(request));
+  event.respondWith(Answer(request, event));
 });

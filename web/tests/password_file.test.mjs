@@ -1,8 +1,23 @@
 // The teacher's password file as a school's server sends it: one far too
 // large, sent without its length, is refused without being read through, by
-// the page and by its service worker alike.
+// the page and by its service worker alike; a server that stops answering
+// for it holds the show-graph button only seconds.
 import { test, expect } from '@playwright/test';
+import { axesPixels } from './expected.mjs';
+import { CanvasPixels } from './page.mjs';
 import { Publish, SchoolServer, TestPort } from './school_server.mjs';
+
+// A server whose answers for the password file, once `held` is set, never come.
+async function HoldingServer() {
+  const holding = { held: false, asked: 0 };
+  const server = await SchoolServer(await TestPort(), () => ({}), (urlPath) => {
+    if (!holding.held || !urlPath.endsWith('/show-graph-password')) return false;
+    holding.asked += 1;
+    return true;
+  });
+  Publish(server.root, 'mirelka', 'A', 0);
+  return Object.assign(holding, { server });
+}
 
 test('a 100 MB password file sent in chunks is refused after its first 64 KiB', async ({ page }) => {
   const total = 100 * 1024 * 1024;
@@ -38,5 +53,48 @@ test('a 100 MB password file sent in chunks is refused after its first 64 KiB', 
     expect(ended).toBeLessThan(total);
   } finally {
     await server.close();
+  }
+});
+
+test('a server that stops answering for the password file: the kept answer stands in', async ({ page }) => {
+  const holding = await HoldingServer();
+  try {
+    await page.goto(holding.server.url('/mirelka/'));
+    await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+    holding.held = true;
+    await page.locator('#Command2').click();
+    // The server kept no file: the shipped password, as README.md prints it.
+    const prompt = page.locator('dialog#PasswordPrompt');
+    await expect(prompt).toBeVisible({ timeout: 10000 });
+    expect(holding.asked).toBe(1);
+    await prompt.locator('input').fill('4.13');
+    await page.keyboard.press('Enter');
+    await expect.poll(async () => (await CanvasPixels(page)).bytes.equals(axesPixels(1)), { timeout: 10000 }).toBe(false);
+  } finally {
+    await holding.server.close();
+  }
+});
+
+test('with nothing kept, a password file that never comes is a notice, and the button answers again', async ({ browser }) => {
+  test.slow();
+  const holding = await HoldingServer();
+  const context = await browser.newContext({ serviceWorkers: 'block' });
+  try {
+    const page = await context.newPage();
+    await page.goto(holding.server.url('/mirelka/'));
+    await expect(page.locator('html')).toHaveAttribute('data-ready', 'true');
+    holding.held = true;
+    await page.locator('#Command2').click();
+    // A second press while the first waits asks nothing more of the server.
+    await page.locator('#Command2').click();
+    const notice = page.getByRole('dialog').locator('p');
+    await expect(notice).toContainText('show-graph-password: cannot be fetched: no answer in 10 s', { timeout: 20000 });
+    expect(holding.asked).toBe(1);
+    await page.keyboard.press('Enter');
+    await page.locator('#Command2').click();
+    await expect.poll(() => holding.asked).toBe(2);
+  } finally {
+    await context.close();
+    await holding.server.close();
   }
 });

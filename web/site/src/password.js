@@ -29,16 +29,24 @@ async function ReadBounded(response) {
   return new TextDecoder().decode(await new Blob(chunks).arrayBuffer());
 }
 
+// A server that holds the request without answering is given this long, body and all.
+const patience = 10000;
+
 export async function FetchPasswordSetting() {
+  const abort = new AbortController();
+  const timer = setTimeout(() => abort.abort(), patience);
   try {
     // Asked of the server each time: the teacher may have set a new password.
-    const response = await fetch('show-graph-password', { cache: 'no-store' });
+    const response = await fetch('show-graph-password', { cache: 'no-store', signal: abort.signal });
     if (response.status === 404) return { contents: shippedSetting, fault: '' };
     if (!response.ok) return { contents: '', fault: `cannot be fetched: HTTP ${response.status}` };
     const contents = await ReadBounded(response);
     return contents === null ? tooLarge : { contents, fault: '' };
   } catch (error) {
-    return { contents: '', fault: `cannot be fetched: ${error.message}` };
+    const why = abort.signal.aborted ? `no answer in ${patience / 1000} s` : error.message;
+    return { contents: '', fault: `cannot be fetched: ${why}` };
+  } finally {
+    clearTimeout(timer);
   }
 }
 
