@@ -1,5 +1,6 @@
 // Japanese or English from the browser's languages and ?lang=, every text of
-// the window in the desktop translation's words, found by its context.
+// the window in the desktop translation's words, found by its context; in
+// Japanese, as designed, where the translation cannot be had.
 import { test, expect } from '@playwright/test';
 import { Curves, Translation } from './expected.mjs';
 import { OpenPage } from './page.mjs';
@@ -67,5 +68,26 @@ for (const c of cases) {
       expect(await Shown(page)).toEqual(expected);
       expect(fetched).toEqual(c.fetched);
     });
+  });
+}
+
+// Refused at once, or held by a server that never answers: the page is not left blank.
+for (const { how, Answer } of [
+  { how: 'refused', Answer: (route) => route.fulfill({ status: 404, body: '' }) },
+  { how: 'never answered', Answer: () => {} },
+]) {
+  test(`an English browser whose translation is ${how} gets the page in Japanese`, async ({ browser, baseURL }) => {
+    test.slow();
+    const context = await browser.newContext({ baseURL, locale: 'en-US', serviceWorkers: 'block' });
+    try {
+      const page = await context.newPage();
+      await page.route('**/translations/en.json', Answer);
+      await page.goto('/');
+      await expect(page.locator('html')).toHaveAttribute('data-ready', 'true', { timeout: 20000 });
+      expect((await Shown(page)).captions).toEqual((await Japanese()).captions);
+      expect(await page.evaluate(() => document.documentElement.lang)).toBe('ja');
+    } finally {
+      await context.close();
+    }
   });
 }

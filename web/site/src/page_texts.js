@@ -5,7 +5,15 @@
 const Asked = () => new URLSearchParams(location.search).get('lang') || '';
 const BrowserLanguages = () =>
   (navigator.languages && navigator.languages.length ? [...navigator.languages] : [navigator.language || '']);
-const Catalogue = (language) => fetch(`translations/${language}.json`).then((response) => response.json());
+// A translation is a few KB: a server that holds its request this long, body
+// and all, is not answering, and the page goes on in its own language.
+const patience = 10000;
+function Catalogue(language) {
+  const abort = new AbortController();
+  const timer = setTimeout(() => abort.abort(), patience);
+  return fetch(`translations/${language}.json`, { signal: abort.signal }).then((response) => response.json())
+    .finally(() => clearTimeout(timer));
+}
 const Primary = (tag) => tag.toLowerCase().split(/[-_]/)[0];
 
 // The translation of the first language asked for that the page speaks,
