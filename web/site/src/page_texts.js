@@ -2,18 +2,16 @@
 // desktop's own, converted at build time to translations/LANGUAGE.json and
 // looked up, as Qt looks it up, by context and the Japanese original (in the
 // core's PageWindow).
+import { PatientFetch } from './patient_fetch.js';
+
 const Asked = () => new URLSearchParams(location.search).get('lang') || '';
 const BrowserLanguages = () =>
   (navigator.languages && navigator.languages.length ? [...navigator.languages] : [navigator.language || '']);
-// A translation is a few KB: a server that holds its request this long, body
-// and all, is not answering, and the page goes on in its own language.
+// A translation is a few KB: a server that holds its request this long is
+// not answering, and the page goes on in its own language.
 const patience = 10000;
-function Catalogue(language) {
-  const abort = new AbortController();
-  const timer = setTimeout(() => abort.abort(), patience);
-  return fetch(`translations/${language}.json`, { signal: abort.signal }).then((response) => response.json())
-    .finally(() => clearTimeout(timer));
-}
+const Catalogue = (language) =>
+  PatientFetch(`translations/${language}.json`, {}, patience, (response) => response.json());
 const Primary = (tag) => tag.toLowerCase().split(/[-_]/)[0];
 
 // The translation of the first language asked for that the page speaks,

@@ -1,5 +1,6 @@
 // The show-graph setting beside index.html, and the check of an entry
 // against its digest in the page's worker.
+import { PatientFetch, TimedOut } from './patient_fetch.js';
 
 // The digest as shipped, built in: the teacher's file beside index.html, where
 // one is put, wins, and no update of the site brings a file to write over it.
@@ -33,20 +34,17 @@ async function ReadBounded(response) {
 const patience = 10000;
 
 export async function FetchPasswordSetting() {
-  const abort = new AbortController();
-  const timer = setTimeout(() => abort.abort(), patience);
   try {
     // Asked of the server each time: the teacher may have set a new password.
-    const response = await fetch('show-graph-password', { cache: 'no-store', signal: abort.signal });
-    if (response.status === 404) return { contents: shippedSetting, fault: '' };
-    if (!response.ok) return { contents: '', fault: `cannot be fetched: HTTP ${response.status}` };
-    const contents = await ReadBounded(response);
-    return contents === null ? tooLarge : { contents, fault: '' };
+    return await PatientFetch('show-graph-password', { cache: 'no-store' }, patience, async (response) => {
+      if (response.status === 404) return { contents: shippedSetting, fault: '' };
+      if (!response.ok) return { contents: '', fault: `cannot be fetched: HTTP ${response.status}` };
+      const contents = await ReadBounded(response);
+      return contents === null ? tooLarge : { contents, fault: '' };
+    });
   } catch (error) {
-    const why = abort.signal.aborted ? `no answer in ${patience / 1000} s` : error.message;
+    const why = TimedOut(error) ? `no answer in ${patience / 1000} s` : error.message;
     return { contents: '', fault: `cannot be fetched: ${why}` };
-  } finally {
-    clearTimeout(timer);
   }
 }
 
