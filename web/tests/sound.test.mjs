@@ -90,6 +90,13 @@ test('the tone steps up in pitch as the probe nears the curve, tick for tick the
 test.describe('where sound waits for a gesture', () => {
   test('the page says the first click or key starts the sound, and the chime sounds after it', async ({ page }) => {
     await TapAudio(page);
+    // Its files decoded a while after the sound runs, as on a slow tablet: the line goes once the chime can sound.
+    await page.addInitScript(() => {
+      const Decode = BaseAudioContext.prototype.decodeAudioData;
+      BaseAudioContext.prototype.decodeAudioData = function (...args) {
+        return new Promise((resolve) => { setTimeout(resolve, 300); }).then(() => Decode.apply(this, args));
+      };
+    });
     await OpenPage(page);
     const status = page.locator('#status');
     await expect(status).toHaveText(PageText('クリック'));

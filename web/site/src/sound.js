@@ -78,7 +78,8 @@ export class Sound {
       this.ran = true;
       this.StopWaiting();
       clearTimeout(this.verdict);
-      this.Tell('');
+      // Its word goes once the chime can be heard, its files decoded.
+      this.loaded.then(() => { if (this.running && !this.closed) this.Tell(''); });
       this.Started();
       return;
     }
