@@ -1,6 +1,6 @@
 // What the bindings hand the page, checked in node against the core's own
-// results: the readout, the catalogue, the surface's pixels, the digest, the
-// descriptions' texts and the language, through the tests' module; and that the shipped module has none
+// results: the readout, the catalogue, the surface's pixels, the digest and the
+// language, through the tests' module; and that the shipped module has none
 // of what only the tests ask for.
 // Usage: node bindings_test.mjs TEST_CORE_JS SHIPPED_CORE_JS
 import assert from 'node:assert/strict';
@@ -11,7 +11,7 @@ const [testCore, shippedCore] = process.argv.slice(2).map((file) => createRequir
 const core = await testCore();
 const shipped = await shippedCore();
 
-for (const name of ['ReadPointer', 'Curve', 'FormatReadout', 'RasterSurface', 'HeapInUse', 'JsonString', 'curveCount'])
+for (const name of ['ReadPointer', 'Curve', 'FormatReadout', 'RasterSurface', 'HeapInUse', 'curveCount'])
   assert.equal(shipped[name], undefined, `the shipped core exports ${name}`);
 assert.equal(typeof shipped.Page, 'function');
 
@@ -57,12 +57,6 @@ assert.equal(core.PasswordDigest('nothing here').digest, null);
 assert.equal(core.PasswordDigest('nothing here').fault, 'has no showGraphPassword line');
 assert.match(core.PasswordDigest('showGraphPassword = $argon2id$v=19$m=999999999,t=9,p=1$c2FsdA$aGFzaA').fault,
   /more than a check may cost/);
-// The page's descriptions come as JSON texts: every text reaches the page as it was.
-const controls = Array.from({ length: 32 }, (_, code) => String.fromCharCode(code)).join('');
-for (const text of ['', 'plain', 'a "quoted" \\ back\\slash /', controls, '\u007f', 'x² + y² = 1', 'θ = π/3 ±',
-  'ショウ', '𝑥 😀', '\u2028\u2029', '\n\n%1\n'])
-  assert.equal(JSON.parse(core.JsonString(text)), text, JSON.stringify(text));
-
 // The show-graph click reads the settings file once: the digest it hands the
 // page's worker, and the notice where there is none or the worker cannot decode it.
 const notices = [];

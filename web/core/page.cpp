@@ -13,7 +13,6 @@
 #include "explorer/graph_picture.h"
 #include "explorer/widest_readouts.h"
 #include "web/core/canvas_views.h"
-#include "web/core/json_text.h"
 #include "web/core/page_texts.h"
 
 namespace mirelka {
@@ -21,15 +20,10 @@ namespace {
 
 using emscripten::val;
 
-// A description in one crossing: a property set from here is a call into JavaScript of its own.
-val Parsed(JsonText& json) { return val::global("JSON").call<val>("parse", json.Take()); }
-
 val TextsOf(PageWindow& window, std::initializer_list<std::pair<const char*, Text>> texts) {
-  JsonText json;
-  json.Open('{');
-  for (const auto& [name, text] : texts) json.Key(name).String(window.Translated(text));
-  json.Close('}');
-  return Parsed(json);
+  val out = val::object();
+  for (const auto& [name, text] : texts) out.set(name, window.Translated(text));
+  return out;
 }
 
 const char* const parentNames[] = {"Window", "Frame1", "Frame2", "Frame3_0", "Frame3_1", "Frame4"};
@@ -37,13 +31,10 @@ static_assert(std::size(parentNames) == parentCount);
 const char* const kindNames[] = {"Graph", "Frame", "Option", "Label", "Line", "Button"};
 const char* const styleNames[] = {"Plain", "Number", "Hint", "Bracket", "Readout", "PiSign", "Value", "PlusMinus", "Side", "Equals"};
 
-void CssColour(JsonText& json, const std::optional<Rgb>& colour) {
-  if (!colour) {
-    json.Null();
-    return;
-  }
-  json.String("rgb(" + std::to_string(colour->red) + ", " + std::to_string(colour->green) + ", " +
-              std::to_string(colour->blue) + ")");
+val CssColour(const std::optional<Rgb>& colour) {
+  if (!colour) return val::null();
+  return val("rgb(" + std::to_string(colour->red) + ", " + std::to_string(colour->green) + ", " +
+             std::to_string(colour->blue) + ")");
 }
 
 }  // namespace
@@ -73,62 +64,58 @@ val Page::Texts() {
 }
 
 val Page::Form(double scale) {
-  JsonText json;
-  json.Open('{').Key("controls").Open('[');
+  val controls = val::array();
   for (const Control& control : FormControls()) {
-    json.Open('{');
-    json.Key("parent").String(parentNames[static_cast<int>(control.parent)]);
-    json.Key("kind").String(kindNames[static_cast<int>(control.kind)]);
-    json.Key("name").String(control.name);
+    val out = val::object();
+    out.set("parent", std::string(parentNames[static_cast<int>(control.parent)]));
+    out.set("kind", std::string(kindNames[static_cast<int>(control.kind)]));
+    out.set("name", std::string(control.name));
+    out.set("text", window_.Translated(control.text));
+    out.set("left", mirelka::Pixels(control.left, scale));
+    out.set("top", mirelka::Pixels(control.top, scale));
+    out.set("width", mirelka::Pixels(control.width, scale));
+    out.set("height", mirelka::Pixels(control.height, scale));
+    out.set("style", std::string(styleNames[static_cast<int>(control.style)]));
+    out.set("slot", control.slot);
+    if (control.kind == Kind::Frame) out.set("slot", std::string(parentNames[control.slot]));
+    const Look look = LookOf(control.style);
+    val lookOut = val::object();
+    // Whole pixels, as the desktop's fonts take them.
+    lookOut.set("pixels", std::lround(look.points * 96 / 72 * scale));
+    lookOut.set("bold", look.bold);
+    lookOut.set("rightAligned", look.rightAligned);
+    lookOut.set("inset", look.inset);
+    lookOut.set("growsLeft", look.growsLeft);
+    lookOut.set("ink", CssColour(look.ink));
+    lookOut.set("paper", CssColour(look.paper));
+    out.set("look", lookOut);
     if (control.kind == Kind::Option) {
       const CurveSpec& entry = curve(control.slot);
-      json.Key("text").String(entry.caption);
-      json.Key("spoken").String(window_.Translated(entry.spoken));
-    } else {
-      json.Key("text").String(window_.Translated(control.text));
+      out.set("text", std::string(entry.caption));
+      out.set("spoken", window_.Translated(entry.spoken));
     }
-    json.Key("left").Int(mirelka::Pixels(control.left, scale));
-    json.Key("top").Int(mirelka::Pixels(control.top, scale));
-    json.Key("width").Int(mirelka::Pixels(control.width, scale));
-    json.Key("height").Int(mirelka::Pixels(control.height, scale));
-    json.Key("style").String(styleNames[static_cast<int>(control.style)]);
-    if (control.kind == Kind::Frame) json.Key("slot").String(parentNames[control.slot]);
-    else json.Key("slot").Int(control.slot);
-    const Look look = LookOf(control.style);
-    json.Key("look").Open('{');
-    // Whole pixels, as the desktop's fonts take them.
-    json.Key("pixels").Int(std::lround(look.points * 96 / 72 * scale));
-    json.Key("bold").Bool(look.bold);
-    json.Key("rightAligned").Bool(look.rightAligned);
-    json.Key("inset").Int(look.inset);
-    json.Key("growsLeft").Bool(look.growsLeft);
-    CssColour(json.Key("ink"), look.ink);
-    CssColour(json.Key("paper"), look.paper);
-    json.Close('}');
     if (control.kind == Kind::Label && control.slot >= 0) {
-      json.Key("widest").Open('[');
-      for (const std::string& text : WidestTexts(static_cast<TextLabel>(control.slot))) json.String(text);
-      json.Close(']');
+      val widest = val::array();
+      for (const std::string& text : WidestTexts(static_cast<TextLabel>(control.slot))) widest.call<void>("push", text);
+      out.set("widest", widest);
     }
-    json.Close('}');
+    controls.call<void>("push", out);
   }
-  json.Close(']');
-  json.Key("readoutFrames").Open('[');
-  for (const Parent frame : readoutFrames) json.String(parentNames[static_cast<int>(frame)]);
-  json.Close(']');
-  json.Key("width").Int(mirelka::Pixels(windowWidthTwips, scale));
-  json.Key("height").Int(mirelka::Pixels(windowHeightTwips, scale));
-  json.Key("pixels").Int(std::lround(9.75 * 96 / 72 * scale));
-  json.Key("title").String(window_.Translated(formTitle));
-  json.Key("graphName").String(window_.Translated(graphName));
-  json.Key("graphKind").String(window_.Translated(graphKind));
-  json.Key("graphPixels").Int(GraphPixelsAt(scale));
-  json.Key("graphBorder").Int(graphBorder);
-  json.Key("font").String(layoutFont);
-  json.Close('}');
-  val form = Parsed(json);
-  // As given, not as a decimal text of it.
+  val frames = val::array();
+  for (const Parent frame : readoutFrames) frames.call<void>("push", std::string(parentNames[static_cast<int>(frame)]));
+  val form = val::object();
+  form.set("controls", controls);
+  form.set("readoutFrames", frames);
   form.set("scale", scale);
+  form.set("width", mirelka::Pixels(windowWidthTwips, scale));
+  form.set("height", mirelka::Pixels(windowHeightTwips, scale));
+  form.set("pixels", std::lround(9.75 * 96 / 72 * scale));
+  form.set("title", window_.Translated(formTitle));
+  form.set("graphName", window_.Translated(graphName));
+  form.set("graphKind", window_.Translated(graphKind));
+  form.set("graphPixels", GraphPixelsAt(scale));
+  form.set("graphBorder", graphBorder);
+  form.set("font", std::string(layoutFont));
   return form;
 }
 
@@ -138,17 +125,15 @@ PointerEvent Page::EventAt(double column, double row, int buttons, int shift, Po
 }
 
 val Page::GraphButtons() {
-  JsonText json;
-  json.Open('[');
+  val out = val::array();
   for (const GraphButton& button : mirelka::GraphButtons()) {
-    json.Open('{');
-    json.Key("name").String(button.name);
-    json.Key("caption").String(window_.Translated(button.caption));
-    json.Key("spoken").String(window_.Translated(button.spoken));
-    json.Close('}');
+    val entry = val::object();
+    entry.set("name", std::string(button.name));
+    entry.set("caption", window_.Translated(button.caption));
+    entry.set("spoken", window_.Translated(button.spoken));
+    out.call<void>("push", entry);
   }
-  json.Close(']');
-  return Parsed(json);
+  return out;
 }
 
 val Page::Pixels() const { return PixelsOf(surface_.raster()); }

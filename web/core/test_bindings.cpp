@@ -1,6 +1,5 @@
 // What only the tests ask of the core, beside all the page asks: the curve
-// mathematics, the readout's format, the settings file's digest, a text as
-// the page's descriptions write it, a bare
+// mathematics, the readout's format, the settings file's digest, a bare
 // surface and the allocator's count,
 // in a module of their own that the site never ships.
 #include <emscripten/bind.h>
@@ -18,7 +17,6 @@
 #include "graph/graph_view.h"
 #include "graph/raster_surface.h"
 #include "web/core/canvas_views.h"
-#include "web/core/json_text.h"
 
 namespace mirelka {
 namespace {
@@ -114,8 +112,6 @@ EMSCRIPTEN_BINDINGS(mirelka_tests) {
   emscripten::function("Curve", &CurveForPage);
   emscripten::function("FormatReadout", &FormatReadout);
   emscripten::function("PasswordDigest", &PasswordDigestForPage);
-  // A text as the page's descriptions write it, for JSON.parse.
-  emscripten::function("JsonString", +[](const std::string& utf8) { return JsonText().String(utf8).Take(); });
   // The bytes the core's allocator has handed out and not had back.
   emscripten::function("HeapInUse", +[] { return static_cast<double>(mallinfo().uordblks); });
   emscripten::class_<PageRaster>("RasterSurface")
