@@ -11,6 +11,16 @@ export async function ShownReadouts(page) {
     'exValue_0', 'exValue_1'].map((id) => document.getElementById(id).textContent));
 }
 
+// That the learner sees what `locator` finds: its middle is on the screen, not
+// clipped away or covered.
+export async function ExpectSeen(locator) {
+  await expect.poll(() => locator.evaluate((element) => {
+    const box = element.getBoundingClientRect();
+    return box.width > 0 && box.height > 0 &&
+      element.contains(document.elementFromPoint(box.x + box.width / 2, box.y + box.height / 2));
+  })).toBe(true);
+}
+
 // The canvas's pixels as RGBA bytes, and its size.
 export async function CanvasPixels(page) {
   const { width, height, base64 } = await page.evaluate(() => {

@@ -1,10 +1,11 @@
 // The page under a school's Content-Security-Policy: it runs under a strict
 // one, and one that refuses a part of it says which part and what the site's
 // administrator must allow; opened as a file, it says it needs a web server.
+// What it says before its core is in, it says where the learner sees it.
 import { test, expect } from '@playwright/test';
 import path from 'node:path';
 import { axesPixels, Translation } from './expected.mjs';
-import { CanvasPixels } from './page.mjs';
+import { CanvasPixels, ExpectSeen } from './page.mjs';
 
 const strict = "default-src 'self'; script-src 'self' 'wasm-unsafe-eval'";
 
@@ -43,6 +44,7 @@ test('a policy that refuses WebAssembly says what to allow, in both languages', 
   await Serve(page, "default-src 'self'; script-src 'self'");
   await page.goto('/');
   const notice = page.locator('.notice[role="alert"]');
+  await ExpectSeen(notice);
   await expect(notice).toContainText("'wasm-unsafe-eval'");
   await expect(notice).toContainText('Content-Security-Policy が WebAssembly を止めている');
   await expect(notice).toContainText("The site's Content-Security-Policy refuses WebAssembly");
@@ -53,6 +55,7 @@ test('a browser without WebAssembly keeps its own notice, in both languages', as
   await page.addInitScript(() => { delete globalThis.WebAssembly; });
   await page.goto('/');
   const notice = page.locator('.notice[role="alert"]');
+  await ExpectSeen(notice);
   await expect(notice).toContainText('このブラウザーでは WebAssembly が使えないため');
   await expect(notice).toContainText('This browser cannot run WebAssembly');
 });
@@ -61,6 +64,7 @@ test('a core whose WebAssembly cannot be fetched gives the reason, and asks for 
   await page.route('**/mirelka_core.wasm', (route) => route.fulfill({ status: 404, body: '' }));
   await page.goto('/');
   const notice = page.locator('.notice[role="alert"]');
+  await ExpectSeen(notice);
   await expect(notice).toContainText('Mirelka の本体を読み込めませんでした');
   await expect(notice).toContainText("Mirelka's core could not be loaded (");
   await expect(notice).not.toContainText('Content-Security-Policy');
@@ -103,10 +107,23 @@ for (const locale of ['ja-JP', 'en-US']) {
   });
 }
 
+test('without JavaScript the page says it needs it', async ({ browser, baseURL }) => {
+  const context = await browser.newContext({ baseURL, javaScriptEnabled: false });
+  try {
+    const page = await context.newPage();
+    await page.goto('/');
+    const notice = page.locator('noscript .notice');
+    await ExpectSeen(notice);
+    await expect(notice).toContainText('Mirelka needs JavaScript.');
+  } finally {
+    await context.close();
+  }
+});
+
 test('opened as a file, the page says it must come from a web server', async ({ page }) => {
   await page.goto(`file://${path.join(process.env.MIRELKA_SITE, 'index.html')}`);
   const line = page.locator('.notice[role="alert"]');
-  await expect(line).toBeVisible();
+  await ExpectSeen(line);
   await expect(line).toContainText('ウェブサーバーから開いて下さい');
   await expect(line).toContainText('must be opened from a web server');
 });
