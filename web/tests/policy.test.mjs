@@ -68,6 +68,27 @@ test('a core whose WebAssembly cannot be fetched gives the reason, and asks for 
   await expect(notice).toContainText('Mirelka の本体を読み込めませんでした');
   await expect(notice).toContainText("Mirelka's core could not be loaded (");
   await expect(notice).not.toContainText('Content-Security-Policy');
+  await expect(page.locator('#loading')).toHaveCount(0);
+});
+
+test('a core still on its way is said to be loading, then to take long, until the window stands in its place', async ({ page }) => {
+  const held = [];
+  await page.route('**/mirelka_core.wasm', (route) => { held.push(route); });
+  page.goto('/').catch(() => {});
+  const loading = page.locator('#loading');
+  await ExpectSeen(loading);
+  await expect(loading).toHaveText(/^Mirelka を読み込んでいます…\nLoading Mirelka…/);
+  const slow = loading.locator('.slow');
+  await expect(slow).toBeHidden();
+  // Twenty seconds on, as the style has it, without waiting for them.
+  await page.evaluate(() => { for (const animation of document.getAnimations()) animation.finish(); });
+  await ExpectSeen(slow);
+  await expect(slow).toContainText('ページを読み込み直して下さい');
+  await expect(slow).toContainText('reload the page');
+  await expect.poll(() => held.length).toBe(1);
+  await held[0].continue();
+  await expect(page.locator('html')).toHaveAttribute('data-ready', 'true');
+  await expect(loading).toHaveCount(0);
 });
 
 test('under the strict policy the password page makes its file too', async ({ page }) => {
@@ -107,7 +128,7 @@ for (const locale of ['ja-JP', 'en-US']) {
   });
 }
 
-test('without JavaScript the page says it needs it', async ({ browser, baseURL }) => {
+test('without JavaScript the page says it needs it, and nothing of a load', async ({ browser, baseURL }) => {
   const context = await browser.newContext({ baseURL, javaScriptEnabled: false });
   try {
     const page = await context.newPage();
@@ -115,6 +136,8 @@ test('without JavaScript the page says it needs it', async ({ browser, baseURL }
     const notice = page.locator('noscript .notice');
     await ExpectSeen(notice);
     await expect(notice).toContainText('Mirelka needs JavaScript.');
+    await page.evaluate(() => { for (const animation of document.getAnimations()) animation.finish(); });
+    await expect(page.locator('#loading')).toBeHidden();
   } finally {
     await context.close();
   }
@@ -126,4 +149,5 @@ test('opened as a file, the page says it must come from a web server', async ({ 
   await ExpectSeen(line);
   await expect(line).toContainText('ウェブサーバーから開いて下さい');
   await expect(line).toContainText('must be opened from a web server');
+  await expect(page.locator('#loading')).toHaveCount(0);
 });

@@ -3,7 +3,7 @@
 import { Dialogs } from './dialogs.js';
 import { GraphCanvas } from './graph_canvas.js';
 import { Layout } from './layout.js';
-import { ShowNotice } from './notice.js';
+import { Loaded, ShowNotice } from './notice.js';
 import { FollowLanguage, RegisterOffline } from './offline.js';
 import { FetchAskedTranslations, PageLanguage } from './page_texts.js';
 import { CheckPassword, DigestDecodes, FetchPasswordSetting } from './password.js';
@@ -123,6 +123,7 @@ async function Start() {
     document.documentElement.clientHeight - StatusLine() - Room(), window.devicePixelRatio || 1, Touching());
   document.body.classList.toggle('touch', coarse.matches);
   let scale = Scale();
+  Loaded();
   const layout = new Layout(document, root, page.Form(scale));
   const dialogs = new Dialogs(document, texts);
   const speech = new Speech(document, layout);
