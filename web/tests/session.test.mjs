@@ -13,7 +13,7 @@ for (const locale of ['ja-JP', 'en-US']) {
   test.describe(`in ${locale}`, () => {
     test.use({ locale });
 
-    test('F1 opens the help in the page\'s language with the version, and Escape closes it', async ({ page }) => {
+    test('F1 opens the help in the page\'s language with the version, laid out as written; Return or Escape closes it', async ({ page }) => {
       await OpenPage(page);
       const { Help, Page } = Translation();
       // The page's own help: its keys and its password file, not the desktop's command and Ctrl+Q.
@@ -27,6 +27,15 @@ for (const locale of ['ja-JP', 'en-US']) {
       expect(shown).toBe((english ? Page[message] : message).replace('%1', version));
       expect(shown).toContain('set-password.html');
       expect(shown).not.toMatch(/sudo|Ctrl\+Q/);
+      // What the screen shows keeps the text's runs of spaces, which part its items.
+      expect(await help.locator('p').innerText()).toBe(shown);
+      // Return closes it, though the text holds a link before the buttons.
+      await expect(help.getByRole('button').last()).toBeFocused();
+      await page.keyboard.press('Enter');
+      await expect(help).toHaveCount(0);
+      expect(new URL(page.url()).pathname).toBe('/');
+      await page.keyboard.press('F1');
+      await expect(help).toHaveCount(1);
       await page.keyboard.press('Escape');
       await expect(help).toHaveCount(0);
     });

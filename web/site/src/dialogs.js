@@ -68,8 +68,10 @@ export class Dialogs {
       link.textContent = passwordPage;
       text.replaceChildren(before, link, after.join(passwordPage));
     }
-    dialog.buttons.append(Button(this.document, this.texts.savePicture, 'picture'),
-      Button(this.document, this.texts.close, 'close'));
+    // Return closes it, as the desktop's help: not the link the text comes to first.
+    const close = Button(this.document, this.texts.close, 'close');
+    close.autofocus = true;
+    dialog.buttons.append(Button(this.document, this.texts.savePicture, 'picture'), close);
     return Run(this.document, dialog);
   }
 
