@@ -5,7 +5,7 @@
 import { test, expect } from '@playwright/test';
 import AxeBuilder from '@axe-core/playwright';
 import { readouts } from './expected.mjs';
-import { OpenPage } from './page.mjs';
+import { ExpectSeen, OpenPage } from './page.mjs';
 
 // Every control a finger may touch, with its box.
 const Targets = (page) => page.evaluate(() => [...document.querySelectorAll('#Form1 button, #Form1 .option, #graph-buttons button')]
@@ -31,6 +31,22 @@ for (const viewport of [{ width: 1024, height: 768 }, { width: 810, height: 1080
         return [r.top + 1, r.bottom - 1].map((y) => document.elementFromPoint(r.left + r.width / 2, y)?.closest(".option") === option || `${option.dataset.name} ${y} ${document.elementFromPoint(r.left + r.width / 2, y)?.outerHTML.slice(0, 60)}`);
       }));
       expect(hits.flat().filter((hit) => hit !== true)).toEqual([]);
+    });
+
+    test('the page\'s own buttons, in its dialogs and below the window once it ends, are on the screen and as big', async ({ page }) => {
+      await OpenPage(page);
+      const Small = (locator) => locator.evaluateAll((buttons) => buttons.map((b) => b.getBoundingClientRect())
+        .filter((r) => r.width < 24 || r.height < 24).map((r) => `${r.width} × ${r.height}`));
+      await page.locator('#HelpButton').tap();
+      const help = page.getByRole('dialog');
+      for (const button of await help.getByRole('button').all()) await ExpectSeen(button);
+      expect(await Small(help.getByRole('button'))).toEqual([]);
+      await help.getByRole('button').last().tap();
+      await page.locator('#Command1').tap();
+      const restart = page.locator('#status button');
+      await expect(restart).toBeFocused();
+      await ExpectSeen(restart);
+      expect(await Small(restart)).toEqual([]);
     });
 
     test('axe-core finds nothing wrong with the window and its buttons for the graph\'s keys', async ({ page }) => {
