@@ -107,6 +107,16 @@ test.describe('in high contrast', () => {
     expect(await Values()).toEqual(['rgb(120, 200, 120)', 'rgb(120, 200, 120)']);
     expect(await page.locator('#exValue_0').evaluate((e) => getComputedStyle(e).backgroundColor)).toBe('rgb(0, 0, 0)');
   });
+
+  test('the graph shows that it has the keyboard\'s focus', async ({ page }) => {
+    await page.emulateMedia({ forcedColors: 'active' });
+    await OpenPage(page);
+    const Border = () => page.locator('.graph-box').evaluate((box) => getComputedStyle(box).borderTopColor);
+    const unfocused = await Border();
+    await page.keyboard.press('Tab');
+    await expect(page.locator('#graph')).toBeFocused();
+    expect(await Border()).not.toBe(unfocused);
+  });
 });
 
 test('exit closes nothing, in no engine: the tab stays with its way to start again', async ({ page }) => {
