@@ -88,6 +88,9 @@ test.describe('a 320-pixel phone', () => {
     const boxes = await page.evaluate(() => [...document.querySelectorAll('#Form1 [data-name], #graph-buttons button')]
       .map((e) => [e.dataset.name || e.id, e.getBoundingClientRect().right]));
     expect(boxes.filter(([, right]) => right > 320)).toEqual([]);
+    // The curves' buttons shrink with their rows, and keep apart.
+    const radios = await page.locator('.option input').evaluateAll((inputs) => inputs.map((i) => i.getBoundingClientRect()));
+    expect(radios.filter((r, i) => i > 0 && radios[i - 1].bottom > r.top && radios[i - 1].top < r.bottom).length).toBe(0);
   });
 });
 
