@@ -38,6 +38,21 @@ for (const locale of ['ja-JP', 'en-US']) {
   });
 }
 
+test('an engine older than isWellFormed makes the file, and refuses what is not text', async ({ page }) => {
+  await page.addInitScript(() => { delete String.prototype.isWellFormed; });
+  await page.goto('/set-password.html?lang=en');
+  await expect(page.locator('html')).toHaveAttribute('data-ready', 'true');
+  const saved = page.waitForEvent('download');
+  await Make(page, '6.28', '6.28');
+  expect((await saved).suggestedFilename()).toBe('show-graph-password');
+  // Set in the page: a half pair typed through the protocol would arrive replaced.
+  await page.evaluate(() => {
+    for (const id of ['first', 'second']) document.getElementById(id).value = 'a\ud800';
+    document.getElementById('make').click();
+  });
+  await expect(page.locator('#said')).toHaveText(Translation().PasswordPage['パスワードに使えない文字があります。']);
+});
+
 test('the file it saves holds the desktop\'s kind of digest, and the page then takes that password', async ({ page }) => {
   await page.goto('/set-password.html?lang=en');
   await expect(page.locator('html')).toHaveAttribute('data-ready', 'true');

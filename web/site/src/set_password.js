@@ -3,6 +3,10 @@
 // desktop's library and costs, and the browser saves the file. Nothing is sent.
 import { PageLanguage } from './page_texts.js';
 
+// Text the core can take: no half of a surrogate pair on its own. (String's
+// isWellFormed is too new for the iPads schools still have.)
+const WellFormed = (text) => !/\p{Surrogate}/u.test(text);
+
 async function Start() {
   const core = await globalThis.MirelkaCore();
   const { language, catalogue } = await PageLanguage(core);
@@ -20,7 +24,7 @@ async function Start() {
 
   document.getElementById('maker').addEventListener('submit', async (event) => {
     event.preventDefault();
-    const fault = first.value.isWellFormed() ? maker.EntryFault(first.value, second.value) : maker.EntryFault('\0', '\0');
+    const fault = WellFormed(first.value) ? maker.EntryFault(first.value, second.value) : maker.EntryFault('\0', '\0');
     if (fault !== '') {
       Show('said', fault);
       return;
