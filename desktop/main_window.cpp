@@ -115,7 +115,10 @@ std::string MainWindow::AskText(Text title, Text message) {
   if (auto* label = dialog.findChild<QLabel*>())
     label->setMinimumWidth(QFontMetrics(titleFont).horizontalAdvance(dialog.windowTitle()) * 5 / 4 + 140);
   if (dialog.exec() != QDialog::Accepted) return {};
-  std::string entry = dialog.textValue().toStdString();
+  // A pasted line keeps its line break in the field, which no password can hold.
+  QString typed = dialog.textValue();
+  typed.remove(QLatin1Char('\r')).remove(QLatin1Char('\n'));
+  std::string entry = typed.toStdString();
   dialog.setTextValue({});  // the entry does not linger in the dialogue's field
   return entry;
 }

@@ -671,6 +671,25 @@ TEST_F(MainWindowTest, EntriesReachTheCheckAsTypedAndOnlyTheWholePasswordTraces)
   EXPECT_GT(CountOf(qRgb(0, 0, 250)), 500);
 }
 
+// A line copied from elsewhere comes with its line break, which the
+// single-line field keeps and no password holds.
+TEST_F(MainWindowTest, APastedLineTracesWithoutItsLineBreak) {
+  for (const QString& copied : {QStringLiteral("6.28\n"), QStringLiteral("6.28\r\n")}) {
+    QGuiApplication::clipboard()->setText(copied);
+    QTimer::singleShot(0, [] {
+      auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+      ASSERT_NE(dialog, nullptr);
+      auto* field = dialog->findChild<QLineEdit*>();
+      ASSERT_NE(field, nullptr);
+      field->paste();
+      dialog->accept();
+    });
+    Find<QPushButton>("Command2")->click();
+    EXPECT_EQ(password.last, "6.28");
+  }
+  EXPECT_GT(CountOf(qRgb(0, 0, 250)), 500);
+}
+
 // Under a dark desktop theme the window keeps the light colours its layout
 // was drawn for: the hint stays dark blue on pale grey, the separator black.
 TEST(DarkDesktop, LeavesTheWindowsColoursAsDesigned) {
