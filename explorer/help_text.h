@@ -21,7 +21,8 @@ inline constexpr Text helpMessage = MIRELKA_TEXT(
     "曲線の上で指を離すと印が付きます。\n\n"
     "F1：このヘルプ　Ctrl+Q：終了\n"
     "Ctrl+S：グラフを画像（PNG）で保存　Ctrl+C：コピー　Ctrl+P：印刷\n\n"
-    "先生へ：グラフ表示のパスワードは、管理者が sudo mirelka --set-password で設定します。\n\n"
+    "先生へ：グラフ表示のパスワードは、管理者が次のコマンドで設定します。\n"
+    "  sudo mirelka --set-password\n\n"
     "バージョン %1\n"
     "GNU 一般公衆利用許諾書 第 3 版以降のもとで配布される自由ソフトウェアです。");
 

@@ -216,7 +216,8 @@ T：近さの音のオン・オフ
 F1：このヘルプ&#x3000;Ctrl+Q：終了
 Ctrl+S：グラフを画像（PNG）で保存&#x3000;Ctrl+C：コピー&#x3000;Ctrl+P：印刷
 
-先生へ：グラフ表示のパスワードは、管理者が sudo mirelka --set-password で設定します。
+先生へ：グラフ表示のパスワードは、管理者が次のコマンドで設定します。
+  sudo mirelka --set-password
 
 バージョン %1
 GNU 一般公衆利用許諾書 第 3 版以降のもとで配布される自由ソフトウェアです。</source>
@@ -234,7 +235,8 @@ With a finger or a pen: touch the graph and the probe appears a little above you
 F1: this help    Ctrl+Q: quit
 Ctrl+S: save the graph as a picture (PNG)    Ctrl+C: copy it    Ctrl+P: print it
 
-For teachers: an administrator sets the show-graph password with sudo mirelka --set-password.
+For teachers: an administrator sets the show-graph password with this command:
+  sudo mirelka --set-password
 
 Version %1
 Free software under the GNU General Public License, version 3 or later.</translation>

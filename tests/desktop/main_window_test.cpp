@@ -759,6 +759,7 @@ TEST_F(MainWindowTest, F1OpensHelpWithTheVersionAndEscapeClosesIt) {
   EXPECT_EQ(title, "Mirelka について");
   EXPECT_TRUE(text.contains("バージョン 9.8.7")) << text.toStdString();
   EXPECT_TRUE(text.contains("T：近さの音")) << "the keys are not listed";
+  EXPECT_TRUE(text.contains("\n  sudo mirelka --set-password\n")) << "the command is not a line to copy whole";
   EXPECT_TRUE(closed) << "Escape left Help open";
 }
 
