@@ -1,6 +1,7 @@
 // The site on Debian's nginx and Apache with the settings it ships, as a
-// school sets it up: under /mirelka/, the teacher's password file put beside
-// index.html, the next build unpacked over the folder, then offline.
+// school sets it up: under /mirelka/, beside the server's own rules and its
+// compression, the teacher's password file put beside index.html, the next
+// build unpacked over the folder, then offline.
 import { test, expect } from '@playwright/test';
 import { spawn } from 'node:child_process';
 import fs from 'node:fs';
@@ -29,10 +30,16 @@ http {
   include /etc/nginx/mime.types;
   default_type application/octet-stream;
   access_log off;
+  gzip on;
+  gzip_types text/css application/javascript application/wasm;
   ${['client_body', 'proxy', 'fastcgi', 'uwsgi', 'scgi'].map(temp).join('\n  ')}
   server {
     listen 127.0.0.1:${port};
     root ${path.join(dir, 'www')};
+    # The school's own rule for its other pages' files, which must not take the site's.
+    location ~* \\.(js|css|png|wasm)$ {
+      expires 30d;
+    }
     include ${path.join(deploy, 'nginx.conf')};
   }
 }
@@ -44,7 +51,7 @@ http {
     name: 'Apache',
     program: '/usr/sbin/apache2',
     Configure(dir, port) {
-      const modules = ['mpm_event', 'authz_core', 'mime', 'dir', 'headers']
+      const modules = ['mpm_event', 'authz_core', 'mime', 'dir', 'headers', 'filter', 'deflate']
         .map((name) => `LoadModule ${name}_module /usr/lib/apache2/modules/mod_${name}.so`).join('\n');
       const www = path.join(dir, 'www');
       fs.writeFileSync(path.join(dir, 'apache.conf'), `ServerRoot ${dir}
@@ -55,6 +62,7 @@ ErrorLog ${path.join(dir, 'error.log')}
 ${modules}
 ${process.getuid() === 0 ? 'User nobody\nGroup nogroup' : ''}
 TypesConfig /etc/mime.types
+AddOutputFilterByType DEFLATE text/html text/css text/javascript application/javascript application/wasm
 DirectoryIndex index.html
 DocumentRoot ${www}
 <Directory ${www}>
@@ -124,6 +132,17 @@ async function Start(server, dir, port) {
       expect(types['sw.js'][0]).toMatch(/^(application|text)\/javascript$/);
       expect({ ...types, 'sw.js': types['sw.js'][1] }).toEqual({ 'sw.js': 'no-cache',
         'mirelka_core.wasm': ['application/wasm', 'no-cache'], 'manifest.webmanifest': ['application/manifest+json', 'no-cache'] });
+      // Asked again, as at each visit, an unchanged file is a 304, also sent compressed as Debian's servers do.
+      const Again = async (file) => {
+        const headers = { 'Accept-Encoding': 'gzip' };
+        const first = await fetch(url + file, { headers });
+        await first.arrayBuffer();
+        if (first.headers.get('etag')) headers['If-None-Match'] = first.headers.get('etag');
+        headers['If-Modified-Since'] = first.headers.get('last-modified');
+        return [file, first.headers.get('content-encoding'), (await fetch(url + file, { headers })).status];
+      };
+      expect(await Promise.all(['', 'app.js', 'mirelka_core.wasm'].map(Again)))
+        .toEqual([['', 'gzip', 304], ['app.js', 'gzip', 304], ['mirelka_core.wasm', 'gzip', 304]]);
       // No teacher's file yet: the shipped password.
       await ShowGraph(page, '4.13');
       await expect.poll(() => Traced(page), { timeout: 10000 }).toBe(true);
