@@ -25,6 +25,10 @@ in_archive=$(/usr/bin/python3 -m zipfile -l "$archive" | awk 'NR > 1 && $1 !~ /\
 in_site=$( (cd build/web/site && find . -type f | sed 's|^\./|mirelka/|';
   printf '%s\n' mirelka/README.txt mirelka/server/nginx.conf mirelka/server/apache.conf) | sort)
 [[ $in_archive == "$in_site" ]] || { echo "FAIL: $archive does not hold build/web/site/ as mirelka/ with its README.txt" >&2; exit 1; }
+# The licence of each part it holds.
+for notice in LICENSE LICENSE-libsodium.txt fonts/LICENSE-IPA-Font.txt; do
+  grep -qx "mirelka/$notice" <<<"$in_archive" || { echo "FAIL: $archive holds no $notice" >&2; exit 1; }
+done
 # Unpacked over a folder, it never writes over the teacher's password file.
 ! grep -qx 'mirelka/show-graph-password' <<<"$in_archive" || { echo "FAIL: $archive holds show-graph-password" >&2; exit 1; }
 echo "The page in headless Chromium:"

@@ -28,6 +28,8 @@ const copy = (from, to) => fs.copyFileSync(from, path.join(outDir, to));
 for (const file of ['index.html', 'style.css', 'opened.js', 'set-password.html', 'set_password.css']) copy(path.join(site, file), file);
 copy(path.join(coreDir, 'mirelka_core.wasm'), 'mirelka_core.wasm');
 copy(path.join(root, 'LICENSE'), 'LICENSE');
+// password_worker.js holds libsodium.js, whose ISC licence asks for its notice in every copy.
+copy(path.join(web, 'node_modules', 'libsodium-wrappers-sumo', 'LICENSE'), 'LICENSE-libsodium.txt');
 for (const file of fs.readdirSync(path.join(root, 'resources')).filter((f) => /^(ding|tick-\d\d)\.wav$/.test(f)))
   copy(path.join(root, 'resources', file), `sounds/${file}`);
 
