@@ -212,6 +212,17 @@ struct SoundThread::State {
   }
 
   bool TicksToCache() const { return context && !ticksReported && ticksCached < tickFiles.size(); }
+
+  // Without a server no tick goes into a cache, so the ticks' report says why.
+  void OpenForTicks() {
+    const int error = Open();
+    if (error == CA_SUCCESS) return;
+    ticksReported = true;
+    SoundReport report;
+    report.kind = SoundReport::Kind::Ticks;
+    report.problem = "no sound server or audio device answers; " + Reason(error);
+    Report(report);
+  }
 };
 
 SoundThread::SoundThread(std::string chimeFile, std::vector<std::string> tickFiles,
@@ -269,7 +280,7 @@ void SoundThread::Run(const std::shared_ptr<State>& state) {
   SoundReport length;
   length.chimeSeconds = InspectSoundFile(s.chimeFile).seconds;
   s.Report(length);
-  s.Open();
+  s.OpenForTicks();
   for (;;) {
     std::optional<Request> chime, tick, bell;
     bool retry = false;
@@ -313,9 +324,9 @@ void SoundThread::Run(const std::shared_ptr<State>& state) {
     } else if (tick) {
       if (!stale(*tick)) s.PlayTick(*tick);
     } else if (retry) {
-      if (!s.context) s.Open();
       s.ticksCached = 0;
       s.ticksReported = false;
+      if (!s.context) s.OpenForTicks();
     } else if (s.TicksToCache()) {
       s.CacheNextTick();
     }

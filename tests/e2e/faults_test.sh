@@ -2,7 +2,7 @@
 # The program keeps working when what it reads or talks to is missing or broken:
 # no sound server, a chime file that is missing, empty, not a sound, a pipe, a
 # device, far too large or far too long, in seven channels, ticks that cannot
-# sound, a chime file changed since the server cached it, no beep on the
+# sound (with no server too), a chime file changed since the server cached it, no beep on the
 # platform, a sound server without a sink,
 # a broken password setting, a home and configuration folder that cannot be written. Each fault is reported once on standard error;
 # none crashes, hangs or traces the curve.
@@ -62,7 +62,7 @@ stop_recording
 # The tone is offered only when every tick is ready to sound; a broken tick is said once.
 echo "ticks: the tone is offered only when every tick can sound"
 data=$(dirname "$wav")
-for name in good text seven-channels missing; do
+for name in good text seven-channels missing no-server; do
   folder=$session_dir/ticks-$name
   mkdir "$folder"
   cp "$wav" "$data"/tick-*.wav "$folder/"
@@ -78,7 +78,9 @@ for name in good text seven-channels missing; do
   # seen to need 2.6 s to get there).
   commands=$session_dir/ticks-$name.in replies=$session_dir/ticks-$name.out
   mkfifo "$commands"
-  QT_QPA_PLATFORM=xcb timeout 30 "$probe" "$folder/$(basename "$wav")" <"$commands" >"$replies" \
+  server=()
+  [[ $name == no-server ]] && server=(env PULSE_SERVER="unix:$session_dir/no-server" CANBERRA_DRIVER=pulse)
+  QT_QPA_PLATFORM=xcb timeout 30 "${server[@]}" "$probe" "$folder/$(basename "$wav")" <"$commands" >"$replies" \
     2>"$session_dir/ticks-$name.log" &
   asking=$!
   exec 5>"$commands"
