@@ -4,8 +4,10 @@
 #include <QFontMetricsF>
 #include <QGroupBox>
 #include <QLabel>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleFactory>
 #include <algorithm>
 #include <cmath>
 #include <span>
@@ -20,6 +22,27 @@
 #include "explorer/widest_readouts.h"
 
 namespace mirelka {
+
+// The window's style with the curves' buttons shrunk as the form is: its
+// circle, sized for the layout's font, would lose its top and foot in a
+// shrunk row and leave the caption too little room.
+class OptionStyle final : public QProxyStyle {
+ public:
+  explicit OptionStyle(QStyle* base) : QProxyStyle(base) {}
+  void SetScale(double scale) { scale_ = scale; }
+
+  int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+    const int pixels = QProxyStyle::pixelMetric(metric, option, widget);
+    if (metric != PM_ExclusiveIndicatorWidth && metric != PM_ExclusiveIndicatorHeight &&
+        metric != PM_RadioButtonLabelSpacing)
+      return pixels;
+    return static_cast<int>(std::lround(pixels * scale_));
+  }
+
+ private:
+  double scale_ = 1;
+};
+
 namespace {
 
 QRect Twips(const Control& control, double scale) {
@@ -79,6 +102,8 @@ Form::Form(QWidget& window) : window_(window) {
   window.setFont(LayoutFont(9.75, false));
   std::array<QWidget*, parentCount> parents{&window};
   curves_ = new QButtonGroup(&window);
+  optionStyle_ = new OptionStyle(QStyleFactory::create(window.style()->name()));
+  optionStyle_->setParent(&window);
   for (const Control& control : FormControls()) {
     QWidget* parent = parents[static_cast<int>(control.parent)];
     const QString text = Translated(control.text);
@@ -104,6 +129,7 @@ Form::Form(QWidget& window) : window_(window) {
         const CurveSpec& entry = curve(control.slot);
         auto* option = new QRadioButton(QString::fromUtf8(entry.caption.data(), static_cast<qsizetype>(entry.caption.size())), parent);
         option->setAccessibleName(Translated(entry.spoken));
+        option->setStyle(optionStyle_);
         curves_->addButton(option, control.slot);
         widget = option;
         break;
@@ -144,6 +170,7 @@ void Form::Lay(double scale) {
   scale_ = scale;
   // Frame captions and buttons in the layout's font too, at its small size.
   window_.setFont(LayoutFont(9.75, false, scale));
+  optionStyle_->SetScale(scale);
   const std::span<const Control> controls = FormControls();
   for (std::size_t i = 0; i < controls.size(); ++i) {
     const Control& control = controls[i];
@@ -156,7 +183,10 @@ void Form::Lay(double scale) {
         graph_->move(place.topLeft());
         continue;
       }
-      case Kind::Option: widget->setFont(LayoutFont(9.75, true, scale)); break;
+      case Kind::Option:
+        widget->setFont(LayoutFont(9.75, true, scale));
+        widget->update();  // the circle may change where the font does not
+        break;
       case Kind::Label: {
         const Look look = LookOf(control.style);
         widget->setFont(LayoutFont(look.points, look.bold, scale));

@@ -4,6 +4,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QClipboard>
 #include <QComboBox>
 #include <QFileDialog>
@@ -30,6 +31,7 @@
 #include <map>
 #include <utility>
 
+#include "desktop/form.h"
 #include "desktop/graph_box.h"
 #include "desktop/translations.h"
 #include "explorer/language_table.h"
@@ -228,6 +230,35 @@ TEST_F(MainWindowTest, ShrinksForASmallScreenAndGrowsBackToTheLayout) {
     EXPECT_EQ(after.at(name).pixelSize, look.pixelSize) << name.toStdString();
   }
   EXPECT_GT(CountOf(qRgb(255, 0, 0)), 0) << "the mark is drawn again at the new size";
+}
+
+// However far the window shrinks, each curve's button holds its circle and its
+// caption whole: on a 1280 × 800 screen at a scale factor of 2, and on 800 × 600,
+// where the window is at its smallest.
+TEST_F(MainWindowTest, CurveButtonsHoldTheirCirclesAndCaptionsWhenShrunk) {
+  struct Case {
+    QRect room;
+    double scale;
+  };
+  for (const auto& [room, scale] :
+       {Case{{0, 0, 640, 400}, 286.0 / graphPixels}, Case{{0, 0, 400, 300}, 216.0 / graphPixels}}) {
+    window.FitInto(room, QMargins(1, 20, 1, 1));
+    ASSERT_EQ(window.form().scale(), scale) << room.width() << "x" << room.height();
+    const QList<QAbstractButton*> buttons = window.form().curveButtons().buttons();
+    ASSERT_EQ(buttons.size(), 14);
+    for (const QAbstractButton* button : buttons) {
+      QStyleOptionButton option;
+      option.initFrom(button);
+      option.text = button->text();
+      const QStyle* style = button->style();
+      const QRect circle = style->subElementRect(QStyle::SE_RadioButtonIndicator, &option, button);
+      const QRect caption = style->subElementRect(QStyle::SE_RadioButtonContents, &option, button);
+      const auto name = button->objectName().toStdString() + " at " + std::to_string(scale);
+      EXPECT_TRUE(button->rect().contains(circle)) << name;
+      EXPECT_TRUE(button->rect().contains(caption)) << name;
+      EXPECT_GE(caption.width(), button->fontMetrics().horizontalAdvance(button->text())) << name;
+    }
+  }
 }
 
 // Each side of the graph box's border stands out from the window around it.
