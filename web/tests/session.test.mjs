@@ -40,6 +40,32 @@ for (const locale of ['ja-JP', 'en-US']) {
       await expect(help).toHaveCount(0);
     });
 
+    // The focus the help gives back on closing leaves the probe and the readouts as they were.
+    for (const how of ['mouse', 'keyboard']) {
+      test(`the help closed over the graph the ${how} had leaves what it showed`, async ({ page }) => {
+        await OpenPage(page);
+        const on = readouts.find((r) => r.onCurve && Number.isInteger(r.column));
+        if (how === 'mouse') {
+          const box = await page.locator('#graph').boundingBox();
+          await page.mouse.click(box.x + on.column, box.y + on.row);
+        } else {
+          await page.keyboard.press('Tab');
+          await expect(page.locator('#graph')).toBeFocused();
+          await page.keyboard.press('Shift+ArrowRight');
+        }
+        const Shown = () => page.evaluate(() => ({ probe: document.querySelector('.probe')?.checkVisibility() ?? false,
+          at: document.querySelector('.probe')?.style.left, x: document.getElementById('position1_0').textContent }));
+        const before = await Shown();
+        expect(before.probe).toBe(how === 'keyboard');
+        await page.keyboard.press('F1');
+        await expect(page.getByRole('dialog')).toHaveCount(1);
+        await page.keyboard.press('Escape');
+        await expect(page.getByRole('dialog')).toHaveCount(0);
+        await expect(page.locator('#graph')).toBeFocused();
+        expect(await Shown()).toEqual(before);
+      });
+    }
+
     test('the exit button ends the session: the drawing cleared, the page inert, and it says so', async ({ page }) => {
       await OpenPage(page);
       const box = await page.locator('#graph').boundingBox();

@@ -285,8 +285,10 @@ async function Start() {
     if (key === core.GraphKey.Tone && sound.pending) await sound.pending;
     Run(() => page.KeyPress(key, event.shiftKey));
   });
-  canvas.addEventListener('focus', () => Run(() => page.FocusChanged(
-    canvas.matches(':focus-visible') ? core.GraphFocus.ByKeyboard : core.GraphFocus.ByMouse)));
+  // The focus a closing dialog gives back is neither key's nor mouse's, as on the desktop: the probe stays as it was.
+  const FocusOf = (event) => (event.relatedTarget?.closest('dialog') ? core.GraphFocus.Other
+    : canvas.matches(':focus-visible') ? core.GraphFocus.ByKeyboard : core.GraphFocus.ByMouse);
+  canvas.addEventListener('focus', (event) => Run(() => page.FocusChanged(FocusOf(event))));
   canvas.addEventListener('blur', () => Run(() => page.FocusChanged(core.GraphFocus.Lost)));
   layout.options.forEach((option, index) => option.addEventListener('change', () => Run(() => page.FuncOptionClick(index))));
   const [showGraph, exit] = ['Command2', 'Command1'].map((name) => document.getElementById(name));
