@@ -14,7 +14,8 @@
 
 // Widget tests need one application for the whole run, on the offscreen
 // platform, with settings folders of their own. Its screen is 800 logical
-// pixels square at any scale, room for the window at the layout's size.
+// pixels square at any scale, room for the window at the layout's size; a
+// second beside it, 640 × 400, is as short as a 1280 × 800 screen at scale 2.
 int main(int argc, char* argv[]) {
   ::testing::InitGoogleTest(&argc, argv);
   double scale = 1;
@@ -22,13 +23,18 @@ int main(int argc, char* argv[]) {
     if (const std::string_view argument = argv[i]; argument.starts_with("--expect-scale="))
       scale = std::stod(std::string(argument.substr(argument.find('=') + 1)));
   QTemporaryDir home;
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+  // The bare offscreen platform too, as CTest names it, has the tests' screens rather than its one.
+  if (const QByteArray platform = qgetenv("QT_QPA_PLATFORM"); platform.isEmpty() || platform == "offscreen") {
     const QString screens = home.filePath(QStringLiteral("screens.json"));
     QFile file(screens);
     const int side = static_cast<int>(800 * scale);
+    // The platform adds its screens in the order of their names, the first the primary.
     if (!file.open(QIODevice::WriteOnly) ||
-        file.write(QStringLiteral(R"({"screens": [{"name": "test", "x": 0, "y": 0, "width": %1, "height": %1}]})")
+        file.write(QStringLiteral(R"({"screens": [{"name": "test", "x": 0, "y": 0, "width": %1, "height": %1},)"
+                                  R"( {"name": "test-small", "x": %1, "y": 0, "width": %2, "height": %3}]})")
                        .arg(side)
+                       .arg(static_cast<int>(640 * scale))
+                       .arg(static_cast<int>(400 * scale))
                        .toUtf8()) < 0)
       return 1;
     file.close();
