@@ -13,8 +13,10 @@
 #include <QDirIterator>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLayout>
 #include <QMessageBox>
 #include <QScreen>
+#include <QScrollArea>
 #include <QStyle>
 #include <QTimer>
 #include <QWindow>
@@ -42,6 +44,53 @@ QIcon ProgramIcon() {
   for (QDirIterator file(QStringLiteral(":/org.mirelka.Mirelka/icons")); file.hasNext();) icon.addFile(file.next());
   return icon;
 }
+
+// Help, whose text scrolls where the screen is too short for all of it, so
+// that the dialog and its Close button stay on the screen.
+class HelpBox final : public QMessageBox {
+ public:
+  using QMessageBox::QMessageBox;
+
+ protected:
+  // Qt sizes the box for its text and centres it over its parent as it is shown.
+  void showEvent(QShowEvent* event) override {
+    QMessageBox::showEvent(event);
+    FitScreen();
+  }
+  // Qt sizes the box anew at each change of its layout, reckoning without the scroll area: it would cut the text.
+  bool event(QEvent* event) override {
+    if (scrolls_ && event->type() == QEvent::LayoutRequest) return QDialog::event(event);
+    return QMessageBox::event(event);
+  }
+
+ private:
+  void FitScreen() {
+    const QRect room = screen()->availableGeometry();
+    // Its frame is not known before it is shown: the window manager's is most likely the main window's.
+    const QWindow* owner = parentWidget() ? parentWidget()->windowHandle() : nullptr;
+    const QMargins frame = owner ? owner->frameMargins() : QMargins();
+    const int over = height() + frame.top() + frame.bottom() - room.height();
+    if (over <= 0) return;
+    // Qt's name for the message's label: without it, the box stays as Qt lays it out.
+    auto* label = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    if (!label || !layout() || layout()->indexOf(label) < 0) return;
+    auto* scroll = new QScrollArea;
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidgetResizable(true);
+    delete layout()->replaceWidget(label, scroll);
+    scroll->setWidget(label);
+    // Laid out at once, before the box is on the screen, rather than once the event loop turns.
+    scroll->show();
+    layout()->invalidate();
+    setFixedSize(width(), height() - over);
+    layout()->activate();
+    move(x(), room.top());
+    scrolls_ = true;
+  }
+
+  bool scrolls_ = false;
+};
 
 }  // namespace
 
@@ -154,8 +203,8 @@ std::chrono::milliseconds MainWindow::ChimeLength() {
 void MainWindow::ShowProbe(bool shown, int x, int y) { form_->graph().ShowProbe(shown, QPoint(x, y)); }
 
 void MainWindow::ShowHelp(Text title, Text message) {
-  QMessageBox help(QMessageBox::NoIcon, mirelka::Translated(title),
-                   mirelka::Translated(message).arg(QCoreApplication::applicationVersion()), QMessageBox::Close, this);
+  HelpBox help(QMessageBox::NoIcon, mirelka::Translated(title),
+               mirelka::Translated(message).arg(QCoreApplication::applicationVersion()), QMessageBox::Close, this);
   help.setObjectName(QStringLiteral("Help"));
   help.setTextFormat(Qt::PlainText);
   help.setIconPixmap(windowIcon().pixmap(64));

@@ -21,6 +21,8 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStyleOptionGroupBox>
 #include <QScreen>
 #include <QTest>
@@ -792,6 +794,63 @@ TEST_F(MainWindowTest, F1OpensHelpWithTheVersionAndEscapeClosesIt) {
   EXPECT_TRUE(text.contains("T：近さの音")) << "the keys are not listed";
   EXPECT_TRUE(text.contains("\n  sudo mirelka --set-password\n")) << "the command is not a line to copy whole";
   EXPECT_TRUE(closed) << "Escape left Help open";
+}
+
+// Whether a reader can bring every line of the dialog's `label` into view:
+// the label holds all of its text, and lies whole in the dialog or in the
+// range of the scroll area it sits in.
+bool EveryLineInReach(const QLabel& label) {
+  if (label.height() < label.heightForWidth(label.width())) return false;
+  const QWidget& dialog = *label.window();
+  const auto* scroll = qobject_cast<const QScrollArea*>(label.parentWidget()->parentWidget());
+  if (!scroll) return dialog.rect().contains(QRect(label.mapTo(&dialog, QPoint()), label.size()));
+  const QWidget& view = *scroll->viewport();
+  return dialog.rect().contains(QRect(view.mapTo(&dialog, QPoint()), view.size())) && label.width() <= view.width() &&
+         label.height() <= view.height() + scroll->verticalScrollBar()->maximum();
+}
+
+// On a screen too short for all of its text, Help still lies on the screen
+// with its Close button and every line in reach; where it fits, all of its
+// text shows at once.
+TEST_F(MainWindowTest, HelpFitsItsScreenWithEveryLineInReach) {
+  const QList<QScreen*> screens = QGuiApplication::screens();
+  ASSERT_EQ(screens.size(), 2);
+  ASSERT_EQ(screens[1]->availableGeometry().size(), QSize(640, 400));
+  struct Case {
+    QScreen* screen;
+    const char* language;
+  };
+  for (const auto& [screen, language] :
+       {Case{screens[0], "ja"}, Case{screens[0], "en"}, Case{screens[1], "ja"}, Case{screens[1], "en"}}) {
+    SCOPED_TRACE(screen->name().toStdString() + " " + language);
+    const Translations translations(language);
+    window.setScreen(screen);
+    window.FitInto(screen->availableGeometry(), {});
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    bool opened = false;
+    QTimer::singleShot(0, [&] {
+      auto* help = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      ASSERT_NE(help, nullptr);
+      opened = true;
+      // Qt lays a message box out again once it is shown: the box as it then stays.
+      QCoreApplication::sendPostedEvents(help, QEvent::LayoutRequest);
+      const QRect room = help->screen()->availableGeometry();
+      EXPECT_EQ(room, screen->availableGeometry());
+      EXPECT_TRUE(room.contains(help->frameGeometry()));
+      const QAbstractButton* close = help->button(QMessageBox::Close);
+      EXPECT_TRUE(help->rect().contains(QRect(close->mapTo(help, QPoint()), close->size())));
+      const auto* label = help->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+      ASSERT_NE(label, nullptr);
+      EXPECT_TRUE(EveryLineInReach(*label));
+      if (screen == screens[0]) {
+        EXPECT_EQ(label->visibleRegion(), QRegion(label->rect())) << "the text does not show all at once";
+      }
+      help->close();
+    });
+    QTest::keyClick(&window.graphBox(), Qt::Key_F1);
+    EXPECT_TRUE(opened);
+  }
 }
 
 // Ctrl+S saves the graph as kept, trace and marks, as a PNG where the
