@@ -111,7 +111,9 @@ struct SoundThread::State {
       Heard();
     }
 
+    // A new connection, maybe to a server that was not there before: the ticks are tried and reported anew.
     ticksCached = 0;
+    ticksReported = false;
     return CA_SUCCESS;
   }
 
