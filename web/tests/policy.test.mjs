@@ -76,12 +76,17 @@ test('a core still on its way is said to be loading, then to take long, until th
   await page.route('**/mirelka_core.wasm', (route) => { held.push(route); });
   page.goto('/').catch(() => {});
   const loading = page.locator('#loading');
+  // The style's second, then its twenty seconds, without waiting for them.
+  const After = (name) => page.evaluate((shown) => {
+    for (const animation of document.getAnimations()) if (animation.animationName === shown) animation.finish();
+  }, name);
+  await expect(loading).toHaveCount(1);
+  await After('shown');
   await ExpectSeen(loading);
   await expect(loading).toHaveText(/^Mirelka を読み込んでいます…\nLoading Mirelka…/);
   const slow = loading.locator('.slow');
   await expect(slow).toBeHidden();
-  // Twenty seconds on, as the style has it, without waiting for them.
-  await page.evaluate(() => { for (const animation of document.getAnimations()) animation.finish(); });
+  await After('grown');
   await ExpectSeen(slow);
   await expect(slow).toContainText('ページを読み込み直して下さい');
   await expect(slow).toContainText('reload the page');
