@@ -85,7 +85,6 @@ class HelpBox final : public QMessageBox {
     layout()->invalidate();
     setFixedSize(width(), height() - over);
     layout()->activate();
-    move(x(), room.top());
     scrolls_ = true;
   }
 
