@@ -44,7 +44,8 @@ async function Start() {
       link.href = URL.createObjectURL(new Blob([maker.FileText(answer.digest)], { type: 'application/octet-stream' }));
       link.download = 'show-graph-password';
       link.click();
-      URL.revokeObjectURL(link.href);
+      // After the click's task, as the picture's download does: Safari has dropped downloads revoked at once.
+      setTimeout(() => URL.revokeObjectURL(link.href), 0);
       first.value = '';
       second.value = '';
       Show('said', texts.done);
