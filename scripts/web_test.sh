@@ -25,7 +25,7 @@ in_archive=$(/usr/bin/python3 -m zipfile -l "$archive" | awk 'NR > 1 && $1 !~ /\
 in_site=$( (cd build/web/site && find . -type f | sed 's|^\./|mirelka/|';
   printf '%s\n' mirelka/README.txt mirelka/server/nginx.conf mirelka/server/apache.conf) | sort)
 [[ $in_archive == "$in_site" ]] || { echo "FAIL: $archive does not hold build/web/site/ as mirelka/ with its README.txt" >&2; exit 1; }
-# The licence of each part it holds.
+# The licence of each library and font it holds, and its own.
 for notice in LICENSE LICENSE-libsodium.txt fonts/LICENSE-IPA-Font.txt; do
   grep -qx "mirelka/$notice" <<<"$in_archive" || { echo "FAIL: $archive holds no $notice" >&2; exit 1; }
 done

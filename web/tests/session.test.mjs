@@ -27,7 +27,7 @@ for (const locale of ['ja-JP', 'en-US']) {
       expect(shown).toBe((english ? Page[message] : message).replace('%1', version));
       expect(shown).toContain('set-password.html');
       expect(shown).not.toMatch(/sudo|Ctrl\+Q/);
-      // What the screen shows keeps the text's runs of spaces, which part its items.
+      // What the screen shows keeps the text's runs of spaces, which set its items apart.
       expect(await help.locator('p').innerText()).toBe(shown);
       // Return closes it, though the text holds a link before the buttons.
       await expect(help.getByRole('button').last()).toBeFocused();
