@@ -820,8 +820,10 @@ TEST_F(MainWindowTest, HelpFitsItsScreenWithEveryLineInReach) {
     QScreen* screen;
     const char* language;
   };
-  for (const auto& [screen, language] :
+  for (const Case& row :
        {Case{screens[0], "ja"}, Case{screens[0], "en"}, Case{screens[1], "ja"}, Case{screens[1], "en"}}) {
+    QScreen* const screen = row.screen;
+    const char* const language = row.language;
     SCOPED_TRACE(screen->name().toStdString() + " " + language);
     const Translations translations(language);
     window.setScreen(screen);
