@@ -25,7 +25,7 @@ fs.mkdirSync(path.join(outDir, 'sounds'), { recursive: true });
 fs.mkdirSync(path.join(outDir, 'screenshots'), { recursive: true });
 const copy = (from, to) => fs.copyFileSync(from, path.join(outDir, to));
 
-for (const file of ['index.html', 'style.css', 'noscript.css', 'opened.js', 'set-password.html', 'set_password.css']) copy(path.join(site, file), file);
+for (const file of ['index.html', 'style.css', 'opened.js', 'set-password.html', 'set_password.css']) copy(path.join(site, file), file);
 copy(path.join(coreDir, 'mirelka_core.wasm'), 'mirelka_core.wasm');
 copy(path.join(root, 'LICENSE'), 'LICENSE');
 // password_worker.js holds libsodium.js, whose ISC licence asks for its notice in every copy.

@@ -73,24 +73,21 @@ test('a core whose WebAssembly cannot be fetched gives the reason, and asks for 
 
 test('a core still on its way is said to be loading, then to take long, until the window stands in its place', async ({ page }) => {
   const held = [];
+  await page.clock.install();
   await page.route('**/mirelka_core.wasm', (route) => { held.push(route); });
   page.goto('/').catch(() => {});
-  const loading = page.locator('#loading');
-  // The style's second, then its twenty seconds, without waiting for them.
-  const After = (name) => page.evaluate((shown) => {
-    for (const animation of document.getAnimations()) if (animation.animationName === shown) animation.finish();
-  }, name);
-  await expect(loading).toHaveCount(1);
-  await After('shown');
-  await ExpectSeen(loading);
-  await expect(loading).toHaveText(/^Mirelka を読み込んでいます…\nLoading Mirelka…/);
-  const slow = loading.locator('.slow');
-  await expect(slow).toBeHidden();
-  await After('grown');
-  await ExpectSeen(slow);
-  await expect(slow).toContainText('ページを読み込み直して下さい');
-  await expect(slow).toContainText('reload the page');
   await expect.poll(() => held.length).toBe(1);
+  const loading = page.locator('#loading');
+  await page.clock.runFor(900);
+  await expect(loading).toHaveCount(0);
+  await page.clock.runFor(200);
+  await ExpectSeen(loading);
+  await expect(loading).toHaveText('Mirelka を読み込んでいます…\nLoading Mirelka…');
+  await page.clock.runFor(19000);
+  await expect(loading).toContainText('ページを読み込み直して下さい');
+  await expect(loading).toContainText('reload the page');
+  await ExpectSeen(loading);
+  await page.clock.resume();
   await held[0].continue();
   await expect(page.locator('html')).toHaveAttribute('data-ready', 'true');
   await expect(loading).toHaveCount(0);
@@ -133,7 +130,7 @@ for (const locale of ['ja-JP', 'en-US']) {
   });
 }
 
-test('without JavaScript the page says it needs it, and nothing of a load', async ({ browser, baseURL }) => {
+test('without JavaScript the page says it needs it', async ({ browser, baseURL }) => {
   const context = await browser.newContext({ baseURL, javaScriptEnabled: false });
   try {
     const page = await context.newPage();
@@ -141,18 +138,18 @@ test('without JavaScript the page says it needs it, and nothing of a load', asyn
     const notice = page.locator('noscript .notice');
     await ExpectSeen(notice);
     await expect(notice).toContainText('Mirelka needs JavaScript.');
-    await page.evaluate(() => { for (const animation of document.getAnimations()) animation.finish(); });
-    await expect(page.locator('#loading')).toBeHidden();
   } finally {
     await context.close();
   }
 });
 
-test('opened as a file, the page says it must come from a web server', async ({ page }) => {
+test('opened as a file, the page says it must come from a web server, and not that it is loading', async ({ page }) => {
+  await page.clock.install();
   await page.goto(`file://${path.join(process.env.MIRELKA_SITE, 'index.html')}`);
   const line = page.locator('.notice[role="alert"]');
   await ExpectSeen(line);
   await expect(line).toContainText('ウェブサーバーから開いて下さい');
   await expect(line).toContainText('must be opened from a web server');
+  await page.clock.runFor(21000);
   await expect(page.locator('#loading')).toHaveCount(0);
 });

@@ -1,5 +1,6 @@
 // The line the page shows while it loads, taken away once the window or a notice stands in its place.
 export function Loaded() {
+  document.documentElement.dataset.started = 'true';
   document.getElementById('loading')?.remove();
 }
 
