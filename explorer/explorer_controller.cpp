@@ -265,7 +265,11 @@ void ExplorerController::GraphResized(int across) {
   if (probeShown_) aids_.ShowProbe(true, probeX_, probeY_);
 }
 
-void ExplorerController::Command1Click() { window_.EndProgram(); }
+// Where the window outlives the session (the page's tab), nothing of the probe stays on it.
+void ExplorerController::Command1Click() {
+  ShowProbe(false);
+  window_.EndProgram();
+}
 
 void ExplorerController::HelpRequested() { aids_.ShowHelp(helpTitle, helpMessage); }
 

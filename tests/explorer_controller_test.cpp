@@ -178,9 +178,12 @@ TEST_F(ControllerTest, TracingDrawsTheSelectedCurveInBlueWithoutClearing) {
   for (const auto& point : points) ASSERT_EQ(point.colour, (Rgb{0, 0, 250}));
 }
 
-TEST_F(ControllerTest, Command1EndsTheProgram) {
+TEST_F(ControllerTest, Command1EndsTheProgramWithTheProbeGone) {
+  controller.FocusChanged(GraphFocus::ByKeyboard);
+  ASSERT_TRUE(aids.probeShown);
   controller.Command1Click();
   EXPECT_EQ(window.ends, 1);
+  EXPECT_FALSE(aids.probeShown);
 }
 
 // Help tells a teacher how the password is set, never the password itself.

@@ -208,7 +208,6 @@ async function Start() {
     restart.addEventListener('click', () => location.reload());
     status.textContent = texts.sessionEnded + '\n';
     status.append(restart);
-    layout.ShowProbe(false, 0, 0);
     // Below a window that fills the screen the button is under its edge: the focus brings it on.
     restart.focus();
   };
