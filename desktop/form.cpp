@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyleFactory>
+#include <QStyleOption>
 #include <algorithm>
 #include <cmath>
 #include <span>
@@ -23,12 +24,14 @@
 
 namespace mirelka {
 
-// The window's style with the curves' buttons shrunk as the form is: its
-// circle, sized for the layout's font, would lose its top and foot in a
-// shrunk row and leave the caption too little room.
-class OptionStyle final : public QProxyStyle {
+// The window's style with its fixed sizes shrunk as the form is. A curve
+// button's circle, sized for the layout's font, would lose its top and foot in
+// a shrunk row and leave the caption too little room; and a captioned frame's
+// top line, which the style puts a circle's height down whatever the caption's
+// font, would cross the readouts of a shrunk frame.
+class FormStyle final : public QProxyStyle {
  public:
-  explicit OptionStyle(QStyle* base) : QProxyStyle(base) {}
+  explicit FormStyle(QStyle* base) : QProxyStyle(base) {}
   void SetScale(double scale) { scale_ = scale; }
 
   int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
@@ -37,6 +40,20 @@ class OptionStyle final : public QProxyStyle {
         metric != PM_RadioButtonLabelSpacing)
       return pixels;
     return static_cast<int>(std::lround(pixels * scale_));
+  }
+
+  void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+    const auto* box = qobject_cast<const QGroupBox*>(widget);
+    const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option);
+    if (element != PE_FrameGroupBox || !box || box->title().isEmpty() || !frame)
+      return QProxyStyle::drawPrimitive(element, option, painter, widget);
+    const int caption = option->fontMetrics.height();
+    const int lift = std::max(baseStyle()->pixelMetric(PM_ExclusiveIndicatorHeight), caption) -
+                     std::max(pixelMetric(PM_ExclusiveIndicatorHeight, nullptr, nullptr), caption);
+    QStyleOptionFrame raised(*frame);
+    raised.rect.setTop(raised.rect.top() - lift);
+    QProxyStyle::drawPrimitive(element, &raised, painter, widget);
   }
 
  private:
@@ -102,8 +119,8 @@ Form::Form(QWidget& window) : window_(window) {
   window.setFont(LayoutFont(9.75, false));
   std::array<QWidget*, parentCount> parents{&window};
   curves_ = new QButtonGroup(&window);
-  optionStyle_ = new OptionStyle(QStyleFactory::create(window.style()->name()));
-  optionStyle_->setParent(&window);
+  style_ = new FormStyle(QStyleFactory::create(window.style()->name()));
+  style_->setParent(&window);
   for (const Control& control : FormControls()) {
     QWidget* parent = parents[static_cast<int>(control.parent)];
     const QString text = Translated(control.text);
@@ -116,6 +133,7 @@ Form::Form(QWidget& window) : window_(window) {
         break;
       case Kind::Frame: {
         auto* frame = new QGroupBox(parent);
+        frame->setStyle(style_);
         parents[control.slot] = frame;
         const auto& shown = mirelka::readoutFrames;
         if (const auto readout = std::ranges::find(shown, static_cast<Parent>(control.slot)); readout != shown.end()) {
@@ -129,7 +147,7 @@ Form::Form(QWidget& window) : window_(window) {
         const CurveSpec& entry = curve(control.slot);
         auto* option = new QRadioButton(QString::fromUtf8(entry.caption.data(), static_cast<qsizetype>(entry.caption.size())), parent);
         option->setAccessibleName(Translated(entry.spoken));
-        option->setStyle(optionStyle_);
+        option->setStyle(style_);
         curves_->addButton(option, control.slot);
         widget = option;
         break;
@@ -170,7 +188,7 @@ void Form::Lay(double scale) {
   scale_ = scale;
   // Frame captions and buttons in the layout's font too, at its small size.
   window_.setFont(LayoutFont(9.75, false, scale));
-  optionStyle_->SetScale(scale);
+  style_->SetScale(scale);
   const std::span<const Control> controls = FormControls();
   for (std::size_t i = 0; i < controls.size(); ++i) {
     const Control& control = controls[i];

@@ -16,7 +16,7 @@ class QWidget;
 namespace mirelka {
 
 class GraphBox;
-class OptionStyle;
+class FormStyle;
 
 // The boxes of the readout frames, in the order of readoutFrames.
 using ReadoutFrameBoxes = std::array<QGroupBox*, readoutFrameCount>;
@@ -65,7 +65,7 @@ class Form {
   std::array<QString, readoutFrameCount> captions_;
   std::vector<QLabel*> growing_;  // labels that widen leftwards for a longer text
   QButtonGroup* curves_ = nullptr;
-  OptionStyle* optionStyle_ = nullptr;  // the curves' buttons' style, owned by the window
+  FormStyle* style_ = nullptr;  // the frames' and curves' buttons' style, owned by the window
   QAbstractButton* showGraph_ = nullptr;
   QAbstractButton* exit_ = nullptr;
 };

@@ -294,6 +294,32 @@ TEST_F(MainWindowTest, EveryControlLiesInsideItsFrameBelowTheCaption) {
   }
 }
 
+// As drawn, not only as laid out: a captioned frame's top and bottom lines
+// stay clear of its readouts however far the window shrinks.
+TEST_F(MainWindowTest, ShrunkFramesDrawTheirLinesClearOfTheReadouts) {
+  for (const QRect room : {QRect(0, 0, 1280, 1024), QRect(0, 0, 640, 480), QRect(0, 0, 640, 400), QRect(0, 0, 400, 300)}) {
+    window.FitInto(room, QMargins(1, 20, 1, 1));
+    Settle();
+    for (const char* name : {"Frame2", "Frame3_0", "Frame3_1", "Frame4"}) {
+      auto* frame = Find<QGroupBox>(name);
+      const QImage shot = frame->grab().toImage().convertToFormat(QImage::Format_RGB32);
+      const double dpr = shot.devicePixelRatio();
+      // Right of the caption, where the lines run straight.
+      const int x = shot.width() - static_cast<int>(6 * dpr);
+      const QRgb paper = shot.pixel(x, 0);
+      int top = 0, bottom = shot.height() - 1;
+      while (top < shot.height() && shot.pixel(x, top) == paper) ++top;
+      while (bottom > 0 && shot.pixel(x, bottom) == paper) --bottom;
+      const auto where = std::string(name) + " in " + std::to_string(room.width()) + "x" + std::to_string(room.height());
+      ASSERT_LT(top, bottom) << where;
+      for (const QWidget* child : frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        EXPECT_GT(child->geometry().top() * dpr, top) << where << ": " << child->objectName().toStdString();
+        EXPECT_LT((child->geometry().bottom() + 1) * dpr - 1, bottom) << where << ": " << child->objectName().toStdString();
+      }
+    }
+  }
+}
+
 TEST_F(MainWindowTest, ControlsStandWhereTheLayoutPutsThem) {
   // Twips / 15 = logical pixels.
   EXPECT_EQ(window.graphBox().pos(), QPoint(8, 8));
