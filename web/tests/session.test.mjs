@@ -88,3 +88,23 @@ for (const locale of ['ja-JP', 'en-US']) {
     });
   });
 }
+
+// As on the desktop, whose window takes no keys while a modal dialog is up: F1
+// stacks no second help, and Ctrl+Q ends nothing under a dialog whose closing
+// would then give the focus to a window gone inert.
+for (const [opened, key] of [['help', 'F1'], ['help', 'Control+q'], ['prompt', 'F1'], ['prompt', 'Control+q']]) {
+  test(`${key} in the ${opened} does nothing, and the dialog gives the focus back`, async ({ page }) => {
+    await OpenPage(page);
+    const opener = opened === 'help' ? page.locator('#graph') : page.locator('#Command2');
+    await opener.focus();
+    await page.keyboard.press(opened === 'help' ? 'F1' : 'Enter');
+    const dialog = page.locator('dialog[open]');
+    await expect(dialog).toHaveCount(1);
+    await page.keyboard.press(key);
+    await page.keyboard.press('Escape');
+    await expect(dialog).toHaveCount(0);
+    await expect(opener).toBeFocused();
+    await expect(page.locator('#status button')).toHaveCount(0);
+    await expect(page.locator('[inert]')).toHaveCount(0);
+  });
+}

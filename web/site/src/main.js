@@ -315,16 +315,18 @@ async function Start() {
     }
   });
   exit.addEventListener('click', () => Run(() => page.ExitClicked()));
+  // While a dialog is open its window takes no help and no exit, as a modal one on the desktop holds them.
+  const InDialog = () => document.querySelector('dialog[open]') !== null;
   document.addEventListener('keydown', (event) => {
     if (event.key === 'F1') {
       event.preventDefault();
-      Run(() => page.HelpRequested());
+      if (!InDialog()) Run(() => page.HelpRequested());
     } else if (event.ctrlKey && (event.key === 's' || event.key === 'S')) {
       event.preventDefault();
       Run(() => page.PictureRequested(core.GraphPicture.Save));
     } else if (event.ctrlKey && (event.key === 'q' || event.key === 'Q')) {
       event.preventDefault();
-      Run(() => page.ExitClicked());
+      if (!InDialog()) Run(() => page.ExitClicked());
     }
   });
 
