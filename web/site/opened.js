@@ -1,6 +1,17 @@
 // In a block of its own: a classic script's names are the page's.
 {
   const opened = document.documentElement.dataset;
+  // Said before the page has a language: each line in its own, for a screen reader's voice.
+  const SayLines = (element, text) => {
+    for (const line of text.split('\n')) {
+      const part = document.createElement('span');
+      part.lang = /[\u3040-\u30ff\u4e00-\u9fff]/.test(line) ? 'ja' : 'en';
+      part.textContent = line;
+      if (element.firstChild) element.append('\n');
+      element.append(part);
+    }
+  };
+  globalThis.MirelkaSayLines = SayLines; // for the page's notices before its core
   // Opened from a file (a USB stick, a download), the browser refuses the page's
   // other scripts; this one, a classic script, still runs and says so.
   if (location.protocol === 'file:') {
@@ -8,8 +19,8 @@
     const line = document.createElement('p');
     line.className = 'notice';
     line.setAttribute('role', 'alert');
-    line.textContent = 'Mirelka はウェブサーバーから開いて下さい。ファイルとして開くと、ブラウザーが動かしません（README.txt を参照）。\n' +
-      'Mirelka must be opened from a web server: opened as a file, the browser will not run it (see README.txt).';
+    SayLines(line, 'Mirelka はウェブサーバーから開いて下さい。ファイルとして開くと、ブラウザーが動かしません（README.txt を参照）。\n' +
+      'Mirelka must be opened from a web server: opened as a file, the browser will not run it (see README.txt).');
     document.getElementById('Form1').append(line);
   }
 
@@ -28,7 +39,7 @@
         line.className = 'notice loading';
         document.getElementById('Form1').append(line);
       }
-      line.textContent += (line.textContent ? '\n' : '') + text;
+      SayLines(line, text);
     }, after);
   }
 }

@@ -153,3 +153,42 @@ test('opened as a file, the page says it must come from a web server, and not th
   await page.clock.runFor(21000);
   await expect(page.locator('#loading')).toHaveCount(0);
 });
+
+// Before the core there is no page language: each line of a two-language text
+// is marked with its own, so that a screen reader reads the English in an English voice.
+const Voices = (locator) => locator.evaluate((element) => {
+  const walker = document.createTreeWalker(element, NodeFilter.SHOW_TEXT);
+  const lines = [];
+  for (let node = walker.nextNode(); node; node = walker.nextNode()) {
+    if (node.data.trim() !== '') lines.push([node.parentElement.closest('[lang]').lang, node.data]);
+  }
+  return lines;
+});
+
+test('a notice before the core says each of its languages in its own voice', async ({ page }) => {
+  await page.addInitScript(() => { delete globalThis.WebAssembly; });
+  await page.goto('/');
+  const notice = page.locator('.notice[role="alert"]');
+  await ExpectSeen(notice);
+  expect(await Voices(notice)).toEqual([
+    ['ja', 'このブラウザーでは WebAssembly が使えないため、Mirelka は動きません。'],
+    ['en', 'This browser cannot run WebAssembly, which Mirelka needs.'],
+  ]);
+});
+
+test('the loading line says each of its languages in its own voice', async ({ page }) => {
+  const held = [];
+  await page.clock.install();
+  await page.route('**/mirelka_core.wasm', (route) => { held.push(route); });
+  page.goto('/').catch(() => {});
+  await expect.poll(() => held.length).toBe(1);
+  await page.clock.runFor(20100);
+  const loading = page.locator('#loading');
+  await expect(loading).toContainText('reload the page');
+  expect((await Voices(loading)).map(([lang]) => lang)).toEqual(['ja', 'en', 'ja', 'en']);
+  await expect(loading).toHaveText('Mirelka を読み込んでいます…\nLoading Mirelka…\n' +
+    '時間がかかっています。ネットワークを確かめるか、ページを読み込み直して下さい。\nThis is taking long: check the network, or reload the page.');
+  await page.clock.resume();
+  await held[0].continue();
+  await expect(page.locator('html')).toHaveAttribute('data-ready', 'true');
+});

@@ -10,6 +10,6 @@ export function ShowNotice(text) {
   const notice = document.createElement('p');
   notice.className = 'notice';
   notice.setAttribute('role', 'alert');
-  notice.textContent = text;
+  globalThis.MirelkaSayLines(notice, text);
   document.getElementById('Form1').append(notice);
 }
