@@ -144,7 +144,10 @@ void ExplorerController::Describe() {
 }
 
 void ExplorerController::PointerPress(const PointerEvent& event) {
-  if (!AsFinger(event)) return Mark(event);
+  if (!AsFinger(event)) {
+    Mark(event);
+    return;
+  }
   if (finger_) return;  // a second finger leaves the first its probe
   if (std::exchange(spoken_, false)) aids_.Hush();
   if (FingerAt(event)) finger_ = event.id;
@@ -184,12 +187,13 @@ bool ExplorerController::FingerAt(const PointerEvent& event) {
 
 // A red disc says "on the curve", so a press marks only where its own position
 // is on it: a key press at the probe is not judged by where the mouse last was.
-void ExplorerController::Mark(const PointerEvent& event) {
-  if (ReadPointer(curveIndex_, event.x, event.y).onCurve == 0) return;
+bool ExplorerController::Mark(const PointerEvent& event) {
+  if (ReadPointer(curveIndex_, event.x, event.y).onCurve == 0) return false;
   surface_.SetFillColor(markColor_);
   surface_.SetFillStyle(FillStyle::Solid);
   const float radius = static_cast<float>(axisExtent_[curveIndex_] / 100.0);
   surface_.Circle(event.x, event.y, radius, markColor_);
+  return true;
 }
 
 // The probe's pixel, as a pointer over it would report it.
@@ -232,7 +236,10 @@ void ExplorerController::KeyPress(GraphKey key, bool shift) {
       probeY_ = static_cast<int>(std::lround(-view.top / view.height * graphPixels_));
       break;
     }
-    case GraphKey::Press: return PointerPress(ProbeEvent(button::left));
+    // The disc is seen; it is said to whoever explores by ear.
+    case GraphKey::Press:
+      if (Mark(ProbeEvent(button::left))) aids_.Say(aids_.Translated(MIRELKA_TEXT("Explorer", "印を付けました")));
+      return;
     case GraphKey::Tone: return;
   }
   probeX_ = std::clamp(probeX_, 0, graphPixels_ - 1);

@@ -80,7 +80,7 @@ class ExplorerController final : public PointerListener {
   void ShowEquationSides();
   void Read(const PointerEvent& event, bool paced);
   void EvaluateAtPointer(const PointerReadout& readout);
-  void Mark(const PointerEvent& event);
+  bool Mark(const PointerEvent& event);
   bool AsFinger(const PointerEvent& event) const;
   bool FingerAt(const PointerEvent& event);
   void ToggleTone();

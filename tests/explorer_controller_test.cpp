@@ -405,6 +405,27 @@ TEST_F(ControllerTest, APressThatBringsTheProbeBackReadsThereFirst) {
   EXPECT_EQ(circles(), 1);
 }
 
+// A learner who cannot see the red disc hears that the press left one; a
+// press off the curve leaves nothing and says nothing over the readout.
+TEST_F(ControllerTest, AKeysPressSaysTheMarkItLeft) {
+  controller.FocusChanged(GraphFocus::ByKeyboard);
+  const auto said = aids.said.size();
+  Key(GraphKey::Press);  // at the origin
+  ASSERT_TRUE(Discs().empty());
+  EXPECT_EQ(aids.said.size(), said) << "off the curve: " << aids.said.back();
+  for (int i = 0; i < 98; ++i) Key(GraphKey::Right);  // x = 1.00, on the circle
+  const std::string readout = aids.said.back();
+  Key(GraphKey::Press);
+  ASSERT_EQ(Discs().size(), 1u);
+  EXPECT_EQ(aids.said.back(), "印を付けました");
+  EXPECT_EQ(aids.described.graph, readout) << "the graph still reads where the probe is";
+  MoveTo(1.0f, 0.0f);
+  PressAt(1.0f, 0.0f);
+  EXPECT_EQ(Discs().size(), 2u);
+  EXPECT_EQ(aids.said.back(), "印を付けました");
+  EXPECT_EQ(aids.said.size(), said + 99u) << "the mouse's mark is said as its moves are: not at all";
+}
+
 // What the graph reads out when the keyboard comes back to it is known before:
 // the probe's readouts for the curve chosen now, whatever the mouse read since.
 TEST_F(ControllerTest, TheProbesSpeechIsWhatTheGraphReadsOnTheKeyboardsReturn) {

@@ -108,6 +108,10 @@ An administrator can set the password with this command:
         <source>音が止まったため、近さの音をオフにしました</source>
         <translation>closeness tone off: the sound stopped</translation>
     </message>
+    <message>
+        <source>印を付けました</source>
+        <translation>marked</translation>
+    </message>
 </context>
 <context>
     <name>Form</name>

@@ -67,7 +67,8 @@ grep -qxF "description=$on_curve" "$heard" || { cat "$heard" >&2; fail "reaching
 expect "graph=$on_curve"
 grep -q "^labels=.*1\.01.*1\.00" "$session_dir/read.txt" || fail "the value labels do not read as shown"
 
-xdotool key space
+step space
+[[ $(last_focus) == "focus=$marked" ]] || { cat "$heard" >&2; fail "Space's mark was not said"; }
 step shift+Up
 step shift+Up
 read_window

@@ -2,10 +2,10 @@
 # Orca, the screen reader, with speech-dispatcher and espeak-ng speaking into
 # a sound server of the test's own, reads the graph as the keyboard explores
 # it: Tab onto it says the graph and where the probe is, each step says the
-# new readout, a quick run of steps says where it ended, and the mouse says
-# nothing. What Orca says is read from its debug log. The window speaks the
-# desktop's language, ja (the C locale, the default) or en; Orca's own words
-# ("chart") are English in both.
+# new readout, a quick run of steps says where it ended, Space on the curve
+# says its mark, and the mouse says nothing. What Orca says is read from its
+# debug log. The window speaks the desktop's language, ja (the C locale, the
+# default) or en; Orca's own words ("chart") are English in both.
 # Usage: orca_test.sh PROGRAM [ja|en]
 set -euo pipefail
 program=$1
@@ -62,6 +62,7 @@ keys_say "$(graph_says "$(xy 1.00 0.00)" "$(sides 1.01 1.00 on)")" \
   shift+Right shift+Right shift+Right shift+Right shift+Right shift+Right shift+Right shift+Right shift+Right \
   Right Right Right Right Right Right Right
 echo "readouts said for 16 quick steps: $(($(readouts) - before))"
+keys_say "$marked" space
 
 # An announcement is said too; which one depends on the sound there is.
 before=$(spoken | grep -c "^$tone_said" || true)

@@ -36,14 +36,16 @@ desktop_lang=C.UTF-8
 # What a screen reader hears of the window in the language of a desktop,
 # ja (the C locale) or en: the graph's name, the readout frames' names, the
 # first curve button's equation, the start of the tone's announcements, what
-# marks the sides in the graph's readout, and the readouts: xy X Y, polar R
-# THETA, sides LEFT RIGHT [on], graph_says POSITION SIDES.
+# marks the sides in the graph's readout, what a key's mark on the curve
+# says, and the readouts: xy X Y, polar R THETA, sides LEFT RIGHT [on],
+# graph_says POSITION SIDES.
 speaks() {
   case $1 in
     ja)
       desktop_lang=C.UTF-8
       graph_name=グラフ frame_names=(直交座標 極座標１ 極座標２ 式の値)
       curve0_spoken="x の 2 乗 プラス y の 2 乗 イコール 1" tone_said=近さの音 readout_mark="。左辺 "
+      marked=印を付けました
       xy() { echo "x $1、y $2"; }
       polar() { echo "r $1、θ $2 π"; }
       sides() { echo "左辺 $1、右辺 $2${3:+、曲線上}"; }
@@ -53,6 +55,7 @@ speaks() {
       desktop_lang=en_US.UTF-8
       graph_name=Graph frame_names=(Cartesian "Polar 1" "Polar 2" "Values of the equation")
       curve0_spoken="x squared plus y squared equals 1" tone_said="closeness tone" readout_mark="; left side "
+      marked=marked
       xy() { echo "x $1, y $2"; }
       polar() { echo "r $1, θ $2 π"; }
       sides() { echo "left side $1, right side $2${3:+, on the curve}"; }
