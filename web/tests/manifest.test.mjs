@@ -1,7 +1,8 @@
 // What a browser offers to install: the manifest in the page's language, with
-// an id, a description, a maskable icon and screenshots of the sizes it names.
+// a description, a maskable icon and screenshots of the sizes it names.
 import { test, expect } from '@playwright/test';
 import { OpenPage } from './page.mjs';
+import { Publish, SchoolServer, TestPort } from './school_server.mjs';
 
 for (const locale of ['ja-JP', 'en-US']) {
   test(`in ${locale}, the page names a manifest in its own language, whose images are as it says`, async ({ page }) => {
@@ -21,7 +22,6 @@ for (const locale of ['ja-JP', 'en-US']) {
     });
     expect(manifest.lang).toBe(lang);
     expect(lang).toBe(locale.slice(0, 2));
-    expect(manifest.id).toBe('./');
     expect(manifest.description).toMatch(locale.startsWith('ja') ? /平面曲線/ : /plane curves/);
     expect(description).toMatch(/平面曲線.*plane curves/);
     expect(manifest.icons.filter((icon) => icon.purpose === 'maskable').map((icon) => icon.sizes)).toEqual(['512x512']);
@@ -31,3 +31,27 @@ for (const locale of ['ja-JP', 'en-US']) {
     for (const image of images) expect(image.is).toBe(image.named);
   });
 }
+
+// Two copies on one server (one per class, the old beside the new) install as
+// two apps: the id a browser keys an installed app by lies within each copy's
+// folder, in either language.
+test('each copy on a server installs as an app of its own', async ({ browser }) => {
+  const server = await SchoolServer(await TestPort());
+  try {
+    for (const folder of ['one', 'two']) {
+      Publish(server.root, folder, 'A', 1);
+      for (const language of ['ja', 'en']) {
+        const context = await browser.newContext();
+        const page = await context.newPage();
+        await OpenPage(page, server.url(`/${folder}/?lang=${language}`));
+        // The manifest as the browser reads it for installing, its id resolved.
+        const cdp = await context.newCDPSession(page);
+        const { manifest } = await cdp.send('Page.getAppManifest');
+        expect(manifest.id.startsWith(server.url(`/${folder}/`)), manifest.id).toBe(true);
+        await context.close();
+      }
+    }
+  } finally {
+    await server.close();
+  }
+});
