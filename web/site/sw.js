@@ -116,8 +116,11 @@ async function Answer(request, event) {
     // The server's answer when it comes in time, and kept when it comes at all.
     const fresh = KeepPassword(cache, request);
     event.waitUntil(fresh.catch(() => {}));
+    // A server failing for a while is not the teacher's word: the kept answer stands in, as for no answer.
     try {
-      return await Within(fresh);
+      const answer = await Within(fresh);
+      if (answer.status < 500) return answer;
+      return (await cache.match(passwordFile)) || answer;
     } catch {
       return (await cache.match(passwordFile)) || fresh.catch(() => Response.error());
     }

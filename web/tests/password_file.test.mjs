@@ -1,9 +1,11 @@
 // The teacher's password file as a school's server sends it: one far too
 // large, sent without its length, is refused without being read through, by
 // the page and by its service worker alike; a server that stops answering
-// for it holds the show-graph button only seconds.
+// for it, or fails for a while, holds the show-graph button only seconds.
 import { test, expect } from '@playwright/test';
-import { axesPixels } from './expected.mjs';
+import fs from 'node:fs';
+import path from 'node:path';
+import { axesPixels, passwordSetting } from './expected.mjs';
 import { CanvasPixels } from './page.mjs';
 import { Publish, SchoolServer, TestPort } from './school_server.mjs';
 
@@ -96,5 +98,42 @@ test('with nothing kept, a password file that never comes is a notice, and the b
   } finally {
     await context.close();
     await holding.server.close();
+  }
+});
+
+// A server failing for a while (its disk, a proxy in front of it) is not the
+// teacher's word: the kept file counts, as when it does not answer. A refusal
+// (a file the server may not read) is the teacher's to see, and is said.
+test('a server error for the password file: the kept one counts; a refusal is said', async ({ browser }) => {
+  const failing = { status: 0 };
+  const server = await SchoolServer(await TestPort(), () => ({}), (urlPath, response) => {
+    if (!failing.status || !urlPath.endsWith('/show-graph-password')) return false;
+    response.writeHead(failing.status, { 'Content-Type': 'text/html' }).end('<h1>Sorry</h1>');
+    return true;
+  });
+  try {
+    Publish(server.root, 'mirelka', 'A', 0);
+    fs.writeFileSync(path.join(server.root, 'mirelka', 'show-graph-password'), passwordSetting());
+    for (const [status, said] of [[500, null], [502, null], [503, null], [403, 'cannot be fetched: HTTP 403']]) {
+      const context = await browser.newContext();
+      const page = await context.newPage();
+      failing.status = 0;
+      await page.goto(server.url('/mirelka/'));
+      await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+      failing.status = status;
+      await page.locator('#Command2').click();
+      if (said) {
+        await expect(page.getByRole('dialog').locator('p')).toContainText(`show-graph-password: ${said}`);
+      } else {
+        const prompt = page.locator('dialog#PasswordPrompt');
+        await expect(prompt, `HTTP ${status}`).toBeVisible({ timeout: 10000 });
+        await prompt.locator('input').fill('6.28');
+        await page.keyboard.press('Enter');
+        await expect.poll(async () => (await CanvasPixels(page)).bytes.equals(axesPixels(1)), { timeout: 10000 }).toBe(false);
+      }
+      await context.close();
+    }
+  } finally {
+    await server.close();
   }
 });
