@@ -5,6 +5,7 @@ import assert from 'node:assert/strict';
 import { isDeepStrictEqual } from 'node:util';
 import { axesPixels, probeWalk, readouts, sides, SiteFiles, tracePixels, Translation } from '../tests/expected.mjs';
 import { Poll } from './machine.mjs';
+import { Publish, SchoolServer, TestPort } from '../tests/school_server.mjs';
 
 // In the page: the canvas's pixels as base64 RGBA.
 function CanvasBase64() {
@@ -162,6 +163,31 @@ export const rows = [
         }, files), []);
       } finally {
         await server.Start();
+      }
+    },
+  },
+  {
+    // As the guide in the zip says: fetched at one reload, run from the next.
+    name: 'the next build unpacked over the folder runs in an open tab from its second reload',
+    async Run(engine) {
+      const school = await SchoolServer(await TestPort());
+      const Running = () => engine.Evaluate(() => globalThis.mirelkaBuild).catch(() => null);
+      const Waiting = () => engine.Evaluate(async () => (await navigator.serviceWorker.getRegistration())?.waiting != null);
+      try {
+        Publish(school.root, 'mirelka', 'A', 20);
+        await Open(engine, school.url('/mirelka/'));
+        await Poll(() => engine.Evaluate(() => navigator.serviceWorker.controller !== null), 'the service worker');
+        Publish(school.root, 'mirelka', 'B', 10);
+        await engine.Reload();
+        await Ready(engine);
+        await Poll(Waiting, 'the next build to wait', 20000);
+        assert.equal(await Running(), 'A');
+        // The hand-over's own navigation may cut the driver's wait for this reload short.
+        await engine.Reload().catch(() => {});
+        await Poll(async () => (await Running()) === 'B', 'the next build to run', 20000);
+        await Ready(engine);
+      } finally {
+        await school.close();
       }
     },
   },

@@ -45,6 +45,7 @@ self.addEventListener('install', (event) => {
 // gets files of two versions; a page that is reloaded alone hands over.
 self.addEventListener('message', (event) => {
   if (event.data === 'take-over') event.waitUntil(self.skipWaiting());
+  if (event.data === 'reloaded') event.waitUntil(HandOverAfterReload(event.source));
 });
 
 // The caches of this copy's earlier versions; also those of this copy that
@@ -104,6 +105,16 @@ function HandOver(waiting) {
     { headers: { 'Content-Type': 'text/html; charset=utf-8', 'Cache-Control': 'no-store' } });
 }
 
+// Pages whose navigation came while a new version waited. WebKit's reload
+// is a plain navigation here: the page says that it was reloaded once it runs.
+const cameWhileWaiting = new Set();
+async function HandOverAfterReload(client) {
+  const waiting = self.registration.waiting;
+  if (!waiting || !cameWhileWaiting.delete(client.id) || (await self.clients.matchAll()).length > 1) return;
+  askedToTakeOver = waiting;
+  waiting.postMessage('take-over');
+}
+
 async function Answer(request, event) {
   const waiting = self.registration.waiting;
   // A reload, while no other page of this copy is open (the page reloaded is
@@ -111,6 +122,7 @@ async function Answer(request, event) {
   const reload = request.mode === 'navigate' && ['no-cache', 'reload'].includes(request.cache);
   if (reload && waiting && (waiting === askedToTakeOver || (await self.clients.matchAll()).length < 2))
     return HandOver(waiting);
+  if (request.mode === 'navigate' && waiting && event.resultingClientId) cameWhileWaiting.add(event.resultingClientId);
   const cache = await caches.open(cacheName);
   if (request.url === passwordFile) {
     // The server's answer when it comes in time, and kept when it comes at all.
