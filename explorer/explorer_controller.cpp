@@ -132,15 +132,17 @@ void ExplorerController::EvaluateAtPointer(const PointerReadout& readout) {
 // What stands before the left value: the roses compare it with and without its sign.
 std::string_view ExplorerController::Sign() const { return curve(curveIndex_).twoSided ? "±" : ""; }
 
-ReadoutSpeech ExplorerController::Speech() const { return SpeakReadouts(shown_, Sign(), phrases_); }
+ReadoutSpeech ExplorerController::Speech(const PointerReadout& readout) const {
+  return SpeakReadouts(readout, curve(curveIndex_).kind, Sign(), phrases_);
+}
 
 std::string ExplorerController::ProbeSpeech() const {
   const PointerEvent probe = ProbeEvent(0);
-  return SpeakReadouts(ReadPointer(curveIndex_, probe.x, probe.y), Sign(), phrases_).graph;
+  return Speech(ReadPointer(curveIndex_, probe.x, probe.y)).graph;
 }
 
 void ExplorerController::Describe() {
-  aids_.DescribeReadouts(Speech());
+  aids_.DescribeReadouts(Speech(shown_));
 }
 
 void ExplorerController::PointerPress(const PointerEvent& event) {
@@ -213,7 +215,7 @@ void ExplorerController::ShowProbe(bool shown) {
 // The readouts at the probe, and what a screen reader says of them.
 void ExplorerController::ReadAtProbe() {
   PointerMove(ProbeEvent(0));
-  aids_.Say(Speech().graph);
+  aids_.Say(Speech(shown_).graph);
   spoken_ = true;
 }
 

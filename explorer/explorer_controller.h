@@ -86,7 +86,7 @@ class ExplorerController final : public PointerListener {
   void ToggleTone();
   void Tick(int step, bool probe);
   std::string_view Sign() const;
-  ReadoutSpeech Speech() const;
+  ReadoutSpeech Speech(const PointerReadout& readout) const;
   void Describe();
   void ReadAtProbe();
   void ShowProbe(bool shown);

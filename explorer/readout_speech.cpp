@@ -21,20 +21,23 @@ std::string Fill(std::string_view phrase, std::string_view first, std::string_vi
   return filled;
 }
 
-ReadoutSpeech SpeakReadouts(const PointerReadout& readout, std::string_view sign, const SpeechPhrases& phrases) {
+ReadoutSpeech SpeakReadouts(const PointerReadout& readout, CurveKind kind, std::string_view sign,
+                            const SpeechPhrases& phrases) {
   const auto& at = readout.positionTexts;
   ReadoutSpeech speech;
   speech.frames[0] = Fill(phrases.cartesian, at[0], at[1]);
   speech.frames[1] = Fill(phrases.polar, at[2], at[3]);
   speech.frames[2] = Fill(phrases.polar, at[4], at[5]);
+  // Hunting r = 4 cos θ, the learner needs r and θ; the frames stay unfocusable.
+  const std::string& position = speech.frames[kind == CurveKind::Polar ? 1 : 0];
   // Values not yet read for the curve go unsaid.
   if (readout.leftText.empty() && readout.rightText.empty()) {
-    speech.graph = speech.frames[0];
+    speech.graph = position;
     return speech;
   }
   speech.frames[3] = Fill(readout.onCurve != 0 ? phrases.sidesOnCurve : phrases.sides,
                           std::string(sign) + readout.leftText, readout.rightText);
-  speech.graph = Fill(phrases.graph, speech.frames[0], speech.frames[3]);
+  speech.graph = Fill(phrases.graph, position, speech.frames[3]);
   return speech;
 }
 

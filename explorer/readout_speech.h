@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "curves/curve_catalogue.h"
 #include "curves/pointer_readout.h"
 #include "curves/translatable.h"
 #include "explorer/form.h"
@@ -27,15 +28,18 @@ SpeechPhrases PhrasesIn(const std::function<std::string(Text)>& translate = {});
 
 // What a screen reader says of the readouts: one text per readout frame, in
 // the order of readoutFrames, and on the graph, which has the focus while the
-// keyboard explores, the position and the values together.
+// keyboard explores, the position in the curve's own coordinates and the
+// values together.
 struct ReadoutSpeech {
   std::array<std::string, readoutFrameCount> frames;
   std::string graph;
   friend bool operator==(const ReadoutSpeech&, const ReadoutSpeech&) = default;
 };
 
-// The readout as the window shows it; `sign` is what stands before the left value.
-ReadoutSpeech SpeakReadouts(const PointerReadout& readout, std::string_view sign, const SpeechPhrases& phrases);
+// The readout as the window shows it, for a curve of `kind`; `sign` is what
+// stands before the left value.
+ReadoutSpeech SpeakReadouts(const PointerReadout& readout, CurveKind kind, std::string_view sign,
+                            const SpeechPhrases& phrases);
 
 // `phrase` with %1 and %2 replaced, wherever they stand in it.
 std::string Fill(std::string_view phrase, std::string_view first, std::string_view second = {});

@@ -163,7 +163,7 @@ TEST_F(ControllerTest, ChangeOfCurveShowsItsSidesAndClearsTheGraph) {
   EXPECT_EQ(window.Text(ExValue(0)), "") << "the circle's value beside the line's sides";
   EXPECT_EQ(window.Text(ExValue(1)), "");
   EXPECT_EQ(aids.described.frames[3], "") << "the old values are still read out";
-  EXPECT_EQ(aids.described.graph, "x 0.60、y 0.80");
+  EXPECT_EQ(aids.described.graph, "r 1.00、θ 0.30 π") << "the position in the new curve's coordinates";
   MoveTo(2.0f, 0.0f);
   EXPECT_EQ(window.Text(ExValue(0)), "1.00");
 }

@@ -71,18 +71,31 @@ TEST(WidestTexts, SideLabelsTakeEveryCurvesSides) {
 
 TEST(SpeakReadouts, SaysEachFramesPairAndTheGraphsWholeInJapanese) {
   const PointerReadout at = ReadPointer(0, 0.6f, -0.8f);
-  const ReadoutSpeech on = SpeakReadouts(at, "", PhrasesIn());
+  const ReadoutSpeech on = SpeakReadouts(at, CurveKind::Cartesian, "", PhrasesIn());
   EXPECT_EQ(on.frames[0], "x 0.60、y 0.80");
   EXPECT_EQ(on.frames[1], "r 1.00、θ 0.30 π");
   EXPECT_EQ(on.frames[2], "r -1.00、θ 1.30 π");
   EXPECT_EQ(on.frames[3], "左辺 1.00、右辺 1.00、曲線上");
   EXPECT_EQ(on.graph, "x 0.60、y 0.80。左辺 1.00、右辺 1.00、曲線上");
-  EXPECT_EQ(SpeakReadouts(ReadPointer(0, -1, -1), "", PhrasesIn()).frames[3], "左辺 2.00、右辺 1.00");
+  EXPECT_EQ(SpeakReadouts(ReadPointer(0, -1, -1), CurveKind::Cartesian, "", PhrasesIn()).frames[3], "左辺 2.00、右辺 1.00");
+}
+
+// A polar curve's equation is in r and θ: the graph says the position in them.
+TEST(SpeakReadouts, TheGraphSaysAPolarCurvesPositionInRAndTheta) {
+  const PointerReadout at = ReadPointer(7, 2.0f, -2.0f);  // r = 4 cos θ at r 2.83, θ 0.25 π
+  const ReadoutSpeech speech = SpeakReadouts(at, CurveKind::Polar, "", PhrasesIn());
+  EXPECT_EQ(speech.frames[0], "x 2.00、y 2.00");
+  EXPECT_EQ(speech.graph, "r 2.83、θ 0.25 π。左辺 2.83、右辺 2.83、曲線上");
+  PointerReadout unread = at;
+  unread.leftText.clear();
+  unread.rightText.clear();
+  EXPECT_EQ(SpeakReadouts(unread, CurveKind::Polar, "", PhrasesIn()).graph, "r 2.83、θ 0.25 π");
+  EXPECT_EQ(SpeakReadouts(unread, CurveKind::Cartesian, "", PhrasesIn()).graph, "x 2.00、y 2.00");
 }
 
 TEST(SpeakReadouts, PutsTheRosesSignBeforeTheLeftValue) {
   const PointerReadout at = ReadPointer(11, 0.5f, 0.0f);
-  EXPECT_EQ(SpeakReadouts(at, "±", PhrasesIn()).frames[3], "左辺 ±0.50、右辺 0.00");
+  EXPECT_EQ(SpeakReadouts(at, CurveKind::Polar, "±", PhrasesIn()).frames[3], "左辺 ±0.50、右辺 0.00");
 }
 
 // A translation may put the numbers in another order, or leave one out.
@@ -92,7 +105,7 @@ TEST(SpeakReadouts, FillsTranslatedPhrasesWhereverTheirNumbersStand) {
   phrases.cartesian = "y %2 and x %1";
   phrases.sides = "right %2, left %1 (%3%)";
   phrases.graph = "%2";
-  const ReadoutSpeech speech = SpeakReadouts(ReadPointer(0, 0.6f, -1.2f), "", phrases);
+  const ReadoutSpeech speech = SpeakReadouts(ReadPointer(0, 0.6f, -1.2f), CurveKind::Cartesian, "", phrases);
   EXPECT_EQ(speech.frames[0], "y 1.20 and x 0.60");
   EXPECT_EQ(speech.frames[3], "right 1.00, left 1.80 (%3%)");
   EXPECT_EQ(speech.graph, "right 1.00, left 1.80 (%3%)");
