@@ -189,12 +189,15 @@ bool ExplorerController::FingerAt(const PointerEvent& event) {
 
 // A red disc says "on the curve", so a press marks only where its own position
 // is on it: a key press at the probe is not judged by where the mouse last was.
+// The probe's pencil would hide the disc with no hand to move it aside, as the
+// mouse is moved: it goes until the probe's next step.
 bool ExplorerController::Mark(const PointerEvent& event) {
   if (ReadPointer(curveIndex_, event.x, event.y).onCurve == 0) return false;
   surface_.SetFillColor(markColor_);
   surface_.SetFillStyle(FillStyle::Solid);
   const float radius = static_cast<float>(axisExtent_[curveIndex_] / 100.0);
   surface_.Circle(event.x, event.y, radius, markColor_);
+  if (event.probe) surface_.SetPointer(PointerShape::Crosshair);
   return true;
 }
 

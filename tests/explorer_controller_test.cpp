@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -606,6 +607,64 @@ TEST_F(ControllerTest, APenActsAsTheMouseOnceItHoversAndElseAsAFinger) {
   EXPECT_EQ(Discs().size(), 2u) << "a hovering pen marks as it presses";
   controller.PointerRelease(hover);
   EXPECT_EQ(Discs().size(), 2u);
+}
+
+// A mark made at the probe shows at once: the pencil that rides the probe
+// stands aside until the probe moves, and the values stay yellow. The mouse's
+// pencil is the learner's own pointer, moved aside by hand, and stays.
+TEST_F(ControllerTest, AMarkAtTheProbeIsNotHiddenByThePencil) {
+  const auto Index = [](std::string_view name) {
+    const auto buttons = GraphButtons();
+    return static_cast<int>(std::ranges::find(buttons, name, &GraphButton::name) - buttons.begin());
+  };
+  struct Case {
+    const char* name;
+    std::function<void(ExplorerController&)> mark;
+    PointerShape after;
+  };
+  const std::vector<Case> cases{
+      {"a finger's tap", [](ExplorerController& c) {
+         c.PointerPress(Finger(onColumn, onRow));
+         c.PointerRelease(Finger(onColumn, onRow));
+       }, PointerShape::Crosshair},
+      {"a pen that never hovered", [](ExplorerController& c) {
+         c.PointerPress(Finger(onColumn, onRow, 3, PointerKind::Pen));
+         c.PointerRelease(Finger(onColumn, onRow, 3, PointerKind::Pen));
+       }, PointerShape::Crosshair},
+      {"the mark button, stepped onto the curve", [&](ExplorerController& c) {
+         c.PointerPress(Finger(offColumn, offRow));
+         c.PointerRelease(Finger(offColumn, offRow));
+         for (int i = 0; i < 7; ++i) c.GraphButtonClick(Index("StepLeft"));
+         c.GraphButtonClick(Index("ProbeMark"));
+       }, PointerShape::Crosshair},
+      {"Space at the keyboard's probe", [](ExplorerController& c) {
+         c.KeyPress(GraphKey::Home, false);
+         for (int i = 0; i < 98; ++i) c.KeyPress(GraphKey::Right, false);
+         c.KeyPress(GraphKey::Press, false);
+       }, PointerShape::Crosshair},
+      {"the mouse", [](ExplorerController& c) {
+         c.PointerMove({0, 0, 0.6f, -0.8f});
+         c.PointerPress({button::left, 0, 0.6f, -0.8f});
+       }, PointerShape::Pencil},
+  };
+  for (const Case& c : cases) {
+    RecordingWindow w;
+    RecordingSurface s;
+    RecordingAids a;
+    ExplorerController explorer{w, s, a, clock.Reader()};
+    explorer.Load();
+    c.mark(explorer);
+    ASSERT_EQ(s.Only(Op::Circle).size(), 1u) << c.name;
+    EXPECT_EQ(s.pointer, c.after) << c.name;
+    EXPECT_EQ(w.valueColors[0], yellow) << c.name;
+    EXPECT_EQ(w.chimes, 1) << c.name;
+  }
+  controller.PointerPress(Finger(onColumn, onRow));
+  controller.PointerRelease(Finger(onColumn, onRow));
+  Key(GraphKey::Down);
+  Key(GraphKey::Up);
+  EXPECT_EQ(surface.pointer, PointerShape::Pencil) << "the next step on the curve brings the pencil back";
+  EXPECT_EQ(window.chimes, 1) << "the probe never left the curve";
 }
 
 // The mouse presses as it always has: at once, where it is, and its button's

@@ -111,6 +111,8 @@ for (const [orientation, viewport] of [['landscape', { width: 1024, height: 768 
       await expect(page.locator('#exValue_0')).toHaveCSS('color', 'rgb(255, 255, 0)');
       expect((await AudioTap(page)).filter((s) => s.duration > 0.1).map((s) => s.state)).toEqual(['running']);
       expect(Red(await CanvasPixels(page), circle)).toBe(true);
+      // The learner sees the disc just made: no pencil stands over it.
+      expect(await page.locator('.probe').evaluate((p) => getComputedStyle(p, '::after').content)).toBe('none');
     });
 
     test('sliding off the curve, or off the graph, before the lift takes the mark back', async ({ page }) => {
