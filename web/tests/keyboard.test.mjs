@@ -17,11 +17,11 @@ test('each probe step says its readout in the live region, as the desktop\'s exp
   for (const [i, step] of probeWalk.entries()) {
     await page.keyboard.press(step.shift ? `Shift+${step.key === ' ' ? 'Space' : step.key}` : step.key === ' ' ? 'Space' : step.key);
     if (step.said !== null) said = step.said;
-    const shown = await page.evaluate(() => ({
+    // T waits for the sound its key starts, so its answer comes a little later.
+    await expect.poll(() => page.evaluate(() => ({
       speech: document.getElementById('speech').textContent,
       probe: [parseInt(document.querySelector('.probe').style.left), parseInt(document.querySelector('.probe').style.top)],
-    }));
-    expect(shown, `step ${i}: ${step.key}`).toEqual({ speech: said, probe: step.probe });
+    })), `step ${i}: ${step.key}`).toEqual({ speech: said, probe: step.probe });
   }
   const live = page.locator('#speech');
   await expect(live).toHaveAttribute('aria-live', 'assertive');
