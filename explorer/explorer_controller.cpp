@@ -152,6 +152,9 @@ void ExplorerController::PointerPress(const PointerEvent& event) {
   }
   if (finger_) return;  // a second finger leaves the first its probe
   if (std::exchange(spoken_, false)) aids_.Hush();
+  // A finger lands where it likes, not from where the last one lifted: each
+  // landing on the curve is a find of its own and chimes.
+  chimePlayed_ = 0;
   if (FingerAt(event)) finger_ = event.id;
 }
 

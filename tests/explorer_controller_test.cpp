@@ -609,6 +609,33 @@ TEST_F(ControllerTest, APenActsAsTheMouseOnceItHoversAndElseAsAFinger) {
   EXPECT_EQ(Discs().size(), 2u);
 }
 
+// Each finger that lands on the curve chimes, though the last one lifted on
+// it; a drag along the band chimes once, as the mouse does, and other fingers
+// never do.
+TEST_F(ControllerTest, EveryLandingOnTheCurveChimes) {
+  const auto Tap = [&](double column, double row) {
+    controller.PointerPress(Finger(column, row));
+    controller.PointerRelease(Finger(column, row));
+  };
+  Tap(onColumn, onRow);
+  EXPECT_EQ(window.chimes, 1);
+  Tap(onColumn, onRow);
+  EXPECT_EQ(window.chimes, 2) << "a second tap at the same point";
+  Tap(215.4, 117.3 + lift);  // (0.00, 1.00)
+  EXPECT_EQ(window.valueColors[0], yellow);
+  EXPECT_EQ(window.chimes, 3) << "a tap at another point of the curve";
+  controller.PointerPress(Finger(onColumn, onRow));
+  controller.PointerMove(Finger(onColumn, onRow + 1));
+  controller.PointerMove(Finger(onColumn, onRow - 1));
+  EXPECT_EQ(window.chimes, 4) << "a drag within the band";
+  controller.PointerPress(Finger(onColumn, onRow, 9));
+  controller.PointerRelease(Finger(onColumn, onRow, 9));
+  EXPECT_EQ(window.chimes, 4) << "a second finger";
+  controller.PointerRelease(Finger(onColumn, onRow - 1));
+  Key(GraphKey::Down);
+  EXPECT_EQ(window.chimes, 4) << "a step within the band after the lift";
+}
+
 // A mark made at the probe shows at once: the pencil that rides the probe
 // stands aside until the probe moves, and the values stay yellow. The mouse's
 // pencil is the learner's own pointer, moved aside by hand, and stays.
