@@ -67,6 +67,7 @@ void ExplorerController::PointerMove(const PointerEvent& event) {
     if (finger_ == event.id) FingerAt(event);
     return;
   }
+  if (!event.probe && !OverDrawingArea(event.column, event.row)) return;
   if (!event.probe) {
     ShowProbe(false);
     if (std::exchange(spoken_, false)) aids_.Hush();
@@ -147,7 +148,7 @@ void ExplorerController::Describe() {
 
 void ExplorerController::PointerPress(const PointerEvent& event) {
   if (!AsFinger(event)) {
-    Mark(event);
+    if (event.probe || OverDrawingArea(event.column, event.row)) Mark(event);
     return;
   }
   if (finger_) return;  // a second finger leaves the first its probe
@@ -180,7 +181,7 @@ bool ExplorerController::AsFinger(const PointerEvent& event) const {
 // pace; a finger whose probe would leave the drawing area moves it no more.
 bool ExplorerController::FingerAt(const PointerEvent& event) {
   const double row = event.row < 2 * fingerLift ? event.row / 2 : event.row - fingerLift;
-  fingerInside_ = event.column >= 0 && event.column < graphPixels_ && row >= 0 && row < graphPixels_;
+  fingerInside_ = OverDrawingArea(event.column, row);
   if (!fingerInside_) return false;  // NaN too
   probeX_ = static_cast<int>(event.column);
   probeY_ = static_cast<int>(row);
@@ -202,6 +203,13 @@ bool ExplorerController::Mark(const PointerEvent& event) {
   surface_.Circle(event.x, event.y, radius, markColor_);
   if (event.probe) surface_.SetPointer(PointerShape::Crosshair);
   return true;
+}
+
+// A held button keeps the pointer's moves coming past the drawing area's edge,
+// and the frame around it reports them too: places the graph does not show,
+// whose values outgrow their boxes. NaN is outside.
+bool ExplorerController::OverDrawingArea(double column, double row) const {
+  return column >= 0 && column < graphPixels_ && row >= 0 && row < graphPixels_;
 }
 
 // The probe's pixel, as a pointer over it would report it.

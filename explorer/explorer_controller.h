@@ -83,6 +83,7 @@ class ExplorerController final : public PointerListener {
   bool Mark(const PointerEvent& event);
   bool AsFinger(const PointerEvent& event) const;
   bool FingerAt(const PointerEvent& event);
+  bool OverDrawingArea(double column, double row) const;
   void ToggleTone();
   void Tick(int step, bool probe);
   std::string_view Sign() const;

@@ -139,6 +139,50 @@ TEST_F(ControllerTest, DiscRadiusFollowsTheCurvesExtent) {
   EXPECT_FLOAT_EQ(static_cast<float>(surface.Only(Op::Circle).at(0).values[2]), 0.08f);
 }
 
+// A held button drags the pointer's moves past the drawing area, and the frame
+// around it reports moves too. Those places are not on the graph: what they
+// would read outgrows its box, and a curve that runs on past the edge would
+// turn yellow and chime over the curve list. The readouts stay where the
+// pointer left the area, as when it leaves with no button held.
+TEST_F(ControllerTest, PlacesPastTheDrawingAreaAreNeitherReadNorMarked) {
+  controller.FuncOptionClick(3);  // 9 x2 - 4 y2 = -36, shown from -8.8 to 8.8
+  const auto At = [](double x, double y, int buttons) {
+    PointerEvent event{buttons, 0, static_cast<float>(x), static_cast<float>(y)};
+    event.column = (x + 8.8) / 17.6 * graphPixels;
+    event.row = (y + 8.8) / 17.6 * graphPixels;
+    return event;
+  };
+  struct Place {
+    const char* name;
+    double x, y;  // user units, y down
+  };
+  const Place places[] = {
+      {"beyond the upper right corner, on the hyperbola", 10, -1.5 * std::sqrt(104.0)},
+      {"far below, where the left side is -3255.47", 0, 28.53},
+      {"on the frame left of the area", -8.82, 0},
+      {"past the right edge", 8.8, -1},
+      {"past the bottom edge", 1, 8.8},
+  };
+  for (const Place& place : places) {
+    SCOPED_TRACE(place.name);
+    controller.PointerMove(At(0, -5, 0));  // inside, off the curve
+    window.events.clear();
+    surface.calls.clear();
+    const int chimes = window.chimes;
+    controller.PointerMove(At(place.x, place.y, button::left));
+    controller.PointerPress(At(place.x, place.y, button::left));
+    EXPECT_TRUE(window.events.empty()) << window.events.front();
+    EXPECT_TRUE(surface.calls.empty());
+    EXPECT_EQ(window.chimes, chimes);
+    EXPECT_EQ(window.Text(Position1(1)), "5.00");
+  }
+  controller.PointerMove(At(0, -3, 0));  // the vertex: the area itself still reads
+  EXPECT_EQ(window.Text(Position1(1)), "3.00");
+  EXPECT_EQ(window.valueColors[0], yellow);
+  controller.PointerMove(At(8.79, 8.79, 0));  // its last pixel too
+  EXPECT_EQ(window.Text(Position1(0)), "8.79");
+}
+
 TEST_F(ControllerTest, PlusMinusOnlyForTheRoses) {
   for (int k = 1; k <= curveCount; ++k) {  // every curve, curve 0 last
     const auto i = static_cast<std::int16_t>(k % curveCount);
