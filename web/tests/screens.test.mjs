@@ -25,6 +25,10 @@ for (const viewport of [{ width: 1024, height: 768 }, { width: 810, height: 1080
       expect(targets.filter((t) => t.width < 24 || t.height < 24)).toEqual([]);
       expect(targets.filter((t) => t.left < 0 || t.top < 0 || t.right > viewport.width || t.bottom > viewport.height)).toEqual([]);
       expect(targets.filter((t) => t.name.startsWith('Step')).length).toBe(4);
+      // The status line under the buttons too (it says how the sound starts), with nothing to scroll to.
+      await expect(page.locator('#status')).not.toBeEmpty();
+      expect(await page.evaluate(() => [document.getElementById('status').getBoundingClientRect().bottom <= innerHeight,
+        document.documentElement.scrollHeight - innerHeight])).toEqual([true, 0]);
       // Each option takes a touch over its row, and only its own.
       const hits = await page.evaluate(() => [...document.querySelectorAll('.option')].map((option) => {
         const r = option.getBoundingClientRect();

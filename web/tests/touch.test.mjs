@@ -274,7 +274,8 @@ test.describe('on a tablet', () => {
     const elsewhere = [circle[0] - 200, circle[1] + 150];
     await Pen('mouseMoved', elsewhere, 0);
     expect(await ProbeAt(page)).toBeNull();
-    expect(await ShownReadouts(page)).toEqual((await ReadoutsAt(elsewhere, across)).shown);
+    // As the mouse, where it points within the pixel: the Pen's half pixel in.
+    expect(await ShownReadouts(page)).toEqual((await ReadoutsAt([elsewhere[0] + 0.5, elsewhere[1] + 0.5], across)).shown);
   });
 
   test('wild pointer events and a burst of ten thousand leave nothing drawn and the page answering', async ({ page }) => {

@@ -118,7 +118,11 @@ async function Start() {
   root.after(buttons);
   const coarse = matchMedia('(any-pointer: coarse)');
   const Touching = () => document.body.classList.contains('touch');
-  const Room = () => (Touching() ? Math.ceil(buttons.getBoundingClientRect().height) : 0);
+  const Room = () => {
+    if (!Touching()) return 0;
+    const { marginTop, marginBottom } = getComputedStyle(buttons);
+    return Math.ceil(buttons.getBoundingClientRect().height + parseFloat(marginTop) + parseFloat(marginBottom));
+  };
   const Scale = () => core.ViewportScale(document.documentElement.clientWidth,
     document.documentElement.clientHeight - StatusLine() - Room(), window.devicePixelRatio || 1, Touching());
   document.body.classList.toggle('touch', coarse.matches);
