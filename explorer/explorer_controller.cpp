@@ -312,9 +312,11 @@ void ExplorerController::PictureRequested(GraphPicture how) {
     window_.ShowNotice(pictureNoticeTitle, pictureNoticeMessage, problem);
 }
 
+// A wrong password beeps; a right one would pass in silence for whoever explores by ear.
 void ExplorerController::DrawFunctionGraph() {
   GraphView view(surface_, curveColor_);
   mirelka::DrawFunctionGraph(curveIndex_, axisExtent_[curveIndex_], view);
+  aids_.Say(aids_.Translated(MIRELKA_TEXT("Explorer", "曲線を描きました")));
 }
 
 }  // namespace mirelka

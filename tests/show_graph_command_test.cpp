@@ -37,9 +37,11 @@ TEST(ShowGraphCommand, TracesOnlyOnAMatchAndBeepsOtherwise) {
   command.Finish(false);
   EXPECT_EQ(window.events, (std::vector<std::string>{"beep"}));
   EXPECT_TRUE(surface.calls.empty());
+  EXPECT_TRUE(aids.said.empty());
   command.Finish(true);
   EXPECT_EQ(window.events, (std::vector<std::string>{"beep"}));
   EXPECT_EQ(surface.Only(RecordingSurface::Op::Point).size(), 1257u);
+  EXPECT_EQ(aids.said, (std::vector<std::string>{"曲線を描きました"})) << "the right password is heard as the wrong one is";
 }
 
 // The teacher is told why, and how to mend it, instead of a beep that explains nothing.

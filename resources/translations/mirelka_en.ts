@@ -112,6 +112,10 @@ An administrator can set the password with this command:
         <source>印を付けました</source>
         <translation>marked</translation>
     </message>
+    <message>
+        <source>曲線を描きました</source>
+        <translation>the curve is drawn</translation>
+    </message>
 </context>
 <context>
     <name>Form</name>

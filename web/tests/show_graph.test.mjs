@@ -55,7 +55,10 @@ for (const [entry, traces] of [['4.13', true], ['6.28', false]]) {
     await Answer(page, entry);
     if (traces) {
       await expect.poll(async () => Same(await CanvasPixels(page), axesPixels(1)), { timeout: 10000 }).toBe(false);
+      // Heard as the wrong one's beep is, in the page's language.
+      await expect(page.locator('#speech')).toHaveText(Translation().Explorer['曲線を描きました']);
     } else {
+      expect(await page.locator('#speech').textContent()).toBe('');
       await expect.poll(async () => (await AudioTap(page)).filter((s) => s.oscillator).length, { timeout: 10000 }).toBe(1);
       expect(Same(await CanvasPixels(page), axesPixels(1))).toBe(true);
     }
