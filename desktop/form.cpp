@@ -139,6 +139,8 @@ Form::Form(QWidget& window) : window_(window) {
         if (const auto readout = std::ranges::find(shown, static_cast<Parent>(control.slot)); readout != shown.end()) {
           readoutFrames_[readout - shown.begin()] = frame;
           captions_[readout - shown.begin()] = text;
+        } else {
+          frame->setAccessibleName(Translated(curvesName));
         }
         widget = frame;
         break;

@@ -55,6 +55,8 @@ Look LookOf(Style style);
 inline constexpr const char* layoutFont = "ＭＳ Ｐゴシック";
 inline constexpr Text formTitle = Untranslated("Mirelka");
 inline constexpr Text graphName = MIRELKA_TEXT("Form", "グラフ");
+// The curves' frame has no caption on screen; a screen reader names the group.
+inline constexpr Text curvesName = MIRELKA_TEXT("Form", "曲線");
 // What a screen reader calls the graph where it names a kind of control: the
 // probe that the keys move, so that it is not taken for a picture.
 inline constexpr Text graphKind = MIRELKA_TEXT("Form", "プローブ");

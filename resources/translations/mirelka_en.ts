@@ -155,6 +155,10 @@ An administrator can set the password with this command:
         <source>プローブ</source>
         <translation>probe</translation>
     </message>
+    <message>
+        <source>曲線</source>
+        <translation>Curves</translation>
+    </message>
 </context>
 <context>
     <name>GraphButtons</name>

@@ -654,6 +654,7 @@ TEST_F(MainWindowTest, CurveButtonsReadTheirEquations) {
   EXPECT_EQ(Find<QRadioButton>("funcOption0")->accessibleName(), "x の 2 乗 プラス y の 2 乗 イコール 1");
   EXPECT_EQ(Find<QRadioButton>("funcOption12")->accessibleName(), "r イコール サイン 3 分の 4 θ");
   EXPECT_EQ(window.graphBox().accessibleName(), "グラフ");
+  EXPECT_EQ(Find<QGroupBox>("Frame1")->accessibleName(), "曲線") << "the buttons' group, uncaptioned on screen";
 }
 
 TEST_F(MainWindowTest, ChoosingACurveShowsItsSidesAndClearsTheGraph) {
@@ -1000,6 +1001,7 @@ TEST(EnglishDesktop, ShowsAndSpeaksEnglish) {
   EXPECT_EQ(window.findChild<QRadioButton*>("funcOption0")->text(), "x2 + y2 = 1");
   EXPECT_EQ(window.findChild<QRadioButton*>("funcOption12")->accessibleName(), "r equals sin of 4 thirds θ");
   EXPECT_EQ(window.graphBox().accessibleName(), "Graph");
+  EXPECT_EQ(window.findChild<QGroupBox*>("Frame1")->accessibleName(), "Curves");
 
   ScreenReader reader;
   driver.Move(0.6, -0.8);

@@ -112,6 +112,7 @@ val Page::Form(double scale) {
   form.set("pixels", std::lround(9.75 * 96 / 72 * scale));
   form.set("title", window_.Translated(formTitle));
   form.set("graphName", window_.Translated(graphName));
+  form.set("curvesName", window_.Translated(curvesName));
   form.set("graphKind", window_.Translated(graphKind));
   form.set("graphPixels", GraphPixelsAt(scale));
   form.set("graphBorder", graphBorder);

@@ -16,6 +16,7 @@ for (const locale of ['ja-JP', 'en-US']) {
 
     test('an axe-core audit of the working page finds no violations', async ({ page }) => {
       await OpenPage(page);
+      await expect(page.getByRole('radiogroup', { name: locale === 'ja-JP' ? '曲線' : 'Curves', exact: true })).toHaveCount(1);
       await Audit(page, 'at rest');
       await page.locator('#graph').focus();
       for (const key of ['t', 'Shift+ArrowRight', 'Space', 'ArrowUp']) await page.keyboard.press(key);

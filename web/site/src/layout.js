@@ -105,6 +105,7 @@ export class Layout {
         parents.set(control.slot, frame);
         if (!form.readoutFrames.includes(control.slot)) {
           frame.setAttribute('role', 'radiogroup');
+          frame.setAttribute('aria-label', form.curvesName);
           this.curveGroup = frame;
         } else {
           frame.setAttribute('role', 'group');
