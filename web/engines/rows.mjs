@@ -137,6 +137,8 @@ export const rows = [
       await Poll(() => engine.Evaluate(() => document.activeElement?.closest('dialog#PasswordPrompt')?.open === true
         && document.activeElement.type === 'password'), 'the prompt, its masked entry focused');
       await engine.Type('4.13');
+      // What is typed stays out of the field, which browsers would offer to save.
+      assert.equal(await engine.Evaluate(() => document.activeElement.value), '\u2022'.repeat(4));
       await engine.Press('Enter');
       await Poll(async () => (await Canvas(engine)).equals(tracePixels(1)), 'the trace', 15000);
     },

@@ -2,7 +2,7 @@
 // beside index.html checked in the page's worker, then the trace (pixel for
 // pixel the desktop's) or the beep; a digest that cannot be used gives the
 // desktop's notice in the page's language.
-import { test, expect } from '@playwright/test';
+import { chromium, test, expect } from '@playwright/test';
 import { axesPixels, passwordSetting, tracePixels, Translation } from './expected.mjs';
 import { AudioTap, CanvasPixels, OpenPage, TapAudio } from './page.mjs';
 
@@ -128,4 +128,70 @@ test('the password worker is ended once idle, and the next press still traces', 
   await expect.poll(() => page.workers().length, { timeout: 15000 }).toBe(0);
   await Answer(page, '6.28');
   await expect.poll(async () => Same(await CanvasPixels(page), tracePixels(1)), { timeout: 10000 }).toBe(true);
+});
+
+// However the teacher types it, the field holds only as many bullets, and the entry is
+// still what was typed: browsers offer to save what a password field is edited to.
+const edits = [
+  { name: 'typed', keys: ['4.13'] },
+  { name: 'mended with Backspace', keys: ['4.1x', 'Backspace', '3'] },
+  { name: 'mended with Delete', keys: ['4.139', 'ArrowLeft', 'Delete'] },
+  { name: 'begun at its end', keys: ['13', 'Home', '4.'] },
+  { name: 'typed over a selection', keys: ['wrong', 'Shift+Home', '4.13'] },
+  { name: 'after a deletion back to the start', keys: ['6.2', 'Control+Backspace', '4.13'] },
+  { name: 'given in one go', keys: [{ insert: '4.13' }] },
+  // As the browser fills in a password it holds: no edit, only the new value.
+  { name: 'filled in whole', keys: [{ filled: '4.13' }] },
+];
+for (const { name, keys } of edits) {
+  test(`the shipped password ${name} traces, the field showing only bullets`, async ({ page }) => {
+    await ServeSetting(page, { status: 404, body: 'Not Found' });
+    await OpenPage(page);
+    await page.getByRole('button', { name: /グラフ表示|Show graph/ }).click();
+    const input = page.locator('dialog#PasswordPrompt input');
+    await expect(input).toBeFocused();
+    for (const key of keys) {
+      if (key.insert) await page.keyboard.insertText(key.insert);
+      else if (key.filled) {
+        await input.evaluate((field, value) => {
+          field.value = value;
+          field.dispatchEvent(new InputEvent('input', { bubbles: true, inputType: 'insertReplacementText' }));
+        }, key.filled);
+      }
+      else if (/^[A-Z]/.test(key)) await page.keyboard.press(key);
+      else await page.keyboard.type(key);
+    }
+    await expect(input).toHaveValue('\u2022'.repeat(4));
+    await expect(input).toHaveAttribute('type', 'password');
+    await page.keyboard.press('Enter');
+    await expect(page.locator('dialog#PasswordPrompt')).toHaveCount(0);
+    await expect.poll(async () => Same(await CanvasPixels(page), axesPixels(1)), { timeout: 10000 }).toBe(false);
+  });
+}
+
+// Chromium's own record of what its password manager would offer to save (the key in the
+// address bar, whose bubble shows the password): after the prompt and a reload, nothing.
+test('Chromium\'s password manager is left nothing to offer', async ({ launchOptions, baseURL }, testInfo) => {
+  const context = await chromium.launchPersistentContext(testInfo.outputPath('profile'), { ...launchOptions, baseURL });
+  try {
+    const log = await context.newPage();
+    await log.goto('chrome://password-manager-internals');
+    const Logged = () => log.locator('body').innerText();
+    const page = await context.newPage();
+    await OpenPage(page);
+    await page.getByRole('button', { name: /グラフ表示|Show graph/ }).click();
+    await expect(page.locator('dialog#PasswordPrompt input')).toBeFocused();
+    await page.keyboard.type('4.13');
+    await page.keyboard.press('Enter');
+    await expect.poll(async () => Same(await CanvasPixels(page), axesPixels(1)), { timeout: 10000 }).toBe(false);
+    // The manager saw the field: the check below reads a log that is being written.
+    expect(await Logged()).toContain('PasswordManager::ProvisionallySaveForm');
+    await page.reload();
+    await expect(page.locator('html')).toHaveAttribute('data-ready', 'true');
+    await expect.poll(async () => (await Logged()).match(/DidNavigateMainFrame/g)?.length ?? 0).toBeGreaterThanOrEqual(2);
+    const states = [...(await Logged()).matchAll(/The new state of the UI:\s*(\w+)/g)].map((match) => match[1]);
+    expect(states.at(-1)).toBe('INACTIVE_STATE');
+  } finally {
+    await context.close();
+  }
 });
