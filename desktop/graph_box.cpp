@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QTouchEvent>
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -27,8 +28,8 @@ int ModifierBits(Qt::KeyboardModifiers keys) {
          (keys & Qt::AltModifier ? modifier::alt : 0);
 }
 
-// Qt makes mouse events of a touch or a pen the box does not take itself; the
-// device they came from says what pointed.
+// Qt makes mouse events of a pen, and of a touch where the platform gives no
+// touch events; the device they came from says what pointed.
 PointerKind KindOf(const QPointingDevice* device) {
   if (device == nullptr) return PointerKind::Mouse;
   switch (device->type()) {
@@ -71,6 +72,8 @@ GraphBox::GraphBox(QSize inner, QWidget* parent)
   setAttribute(Qt::WA_OpaquePaintEvent);
   setCursor(Qt::CrossCursor);
   setFocusPolicy(Qt::StrongFocus);
+  // Every finger with its own id, and a cancel as a cancel, not as the mouse Qt makes of the first finger.
+  setAttribute(Qt::WA_AcceptTouchEvents);
   surface_.raster().TakeDamage();
 }
 
@@ -216,11 +219,60 @@ void GraphBox::focusOutEvent(QFocusEvent* event) {
 }
 
 PointerEvent GraphBox::ToEvent(const QMouseEvent& event, Qt::MouseButtons buttons) const {
-  const QPointF logical = event.position() - QPointF(contentsRect().topLeft());
-  const QPointF user = ToUser(logical);
   // Qt makes a mouse's events of the first touch point only: one finger.
-  return {ButtonBits(buttons), ModifierBits(event.modifiers()), static_cast<float>(user.x()), static_cast<float>(user.y()),
-          false, KindOf(event.pointingDevice()), 0, logical.x(), logical.y()};
+  return ToEvent(event.position(), ButtonBits(buttons), event.modifiers(), KindOf(event.pointingDevice()), 0);
+}
+
+PointerEvent GraphBox::ToEvent(QPointF position, int buttons, Qt::KeyboardModifiers keys, PointerKind kind,
+                               int id) const {
+  const QPointF logical = position - QPointF(contentsRect().topLeft());
+  const QPointF user = ToUser(logical);
+  return {buttons, ModifierBits(keys), static_cast<float>(user.x()), static_cast<float>(user.y()),
+          false, kind, id, logical.x(), logical.y()};
+}
+
+bool GraphBox::event(QEvent* event) {
+  switch (event->type()) {
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TouchCancel:
+      if (TouchEvent(*static_cast<QTouchEvent*>(event))) return true;
+      break;
+    default: break;
+  }
+  return QFrame::event(event);
+}
+
+bool GraphBox::TouchEvent(QTouchEvent& event) {
+  // A touchpad's fingers move the mouse's pointer too: they are the mouse already.
+  if (event.device() == nullptr || event.device()->type() != QInputDevice::DeviceType::TouchScreen) return false;
+  event.accept();
+  if (event.type() == QEvent::TouchCancel) {
+    // Qt's cancel names no point: it takes back every finger the box was told of.
+    for (const int id : std::exchange(touching_, {}))
+      if (listener_) listener_->PointerCancel({.kind = PointerKind::Touch, .id = id});
+    return true;
+  }
+  for (const QEventPoint& point : event.points()) {
+    const int id = point.id();
+    const PointerEvent touch = ToEvent(point.position(), button::left, event.modifiers(), PointerKind::Touch, id);
+    switch (point.state()) {
+      case QEventPoint::Pressed:
+        touching_.push_back(id);
+        if (listener_) listener_->PointerPress(touch);
+        break;
+      case QEventPoint::Updated:
+        if (listener_) listener_->PointerMove(touch);
+        break;
+      case QEventPoint::Released:
+        std::erase(touching_, id);
+        if (listener_) listener_->PointerRelease(touch);
+        break;
+      default: break;
+    }
+  }
+  return true;
 }
 
 void GraphBox::mouseMoveEvent(QMouseEvent* event) {

@@ -4,9 +4,12 @@
 #include <QFrame>
 #include <QImage>
 #include <QString>
+#include <vector>
 
 #include "graph/graph_surface.h"
 #include "graph/kept_surface.h"
+
+class QTouchEvent;
 
 namespace mirelka {
 
@@ -53,6 +56,7 @@ class GraphBox final : public QFrame, public GraphSurface {
   QPointF ToLogical(double x, double y) const;
 
  protected:
+  bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
@@ -67,12 +71,16 @@ class GraphBox final : public QFrame, public GraphSurface {
   // The drawing's pixels as an image, without a copy.
   QImage View() const;
   PointerEvent ToEvent(const QMouseEvent& event, Qt::MouseButtons buttons) const;
+  PointerEvent ToEvent(QPointF position, int buttons, Qt::KeyboardModifiers keys, PointerKind kind, int id) const;
+  // Hands on each finger of a touch screen's event; false for what the box leaves to Qt.
+  bool TouchEvent(QTouchEvent& event);
 
   KeptSurface surface_;
   QCursor pencil_;
   PointerListener* listener_ = nullptr;
   QPoint probe_;
   bool probeShown_ = false;
+  std::vector<int> touching_;  // the fingers down on the box, which a cancel takes back
 };
 
 }  // namespace mirelka

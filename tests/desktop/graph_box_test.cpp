@@ -5,9 +5,12 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QMouseEvent>
+#include <QTest>
+#include <QTouchEvent>
 #include <utility>
 #include <cmath>
 #include <limits>
+#include <string>
 #include <vector>
 
 #include "curves/curve_tracing.h"
@@ -33,6 +36,25 @@ struct Recorded final : PointerListener {
   std::vector<PointerEvent> moves, presses, releases;
   std::vector<std::pair<GraphKey, bool>> keys;
   std::vector<GraphFocus> focus_;
+};
+
+// What reached the explorer, in order: what happened, what pointed, its id, and
+// where, in whole logical pixels of the drawing area.
+struct Logged final : PointerListener {
+  void PointerMove(const PointerEvent& event) override { Log("move", event); }
+  void PointerPress(const PointerEvent& event) override { Log("press", event); }
+  void PointerRelease(const PointerEvent& event) override { Log("release", event); }
+  void PointerCancel(const PointerEvent& event) override {
+    log.push_back("cancel " + std::string(Name(event.kind)) + " " + std::to_string(event.id));
+  }
+  void Log(const char* what, const PointerEvent& event) {
+    log.push_back(std::string(what) + " " + Name(event.kind) + " " + std::to_string(event.id) + " " +
+                  std::to_string(std::lround(event.column)) + "," + std::to_string(std::lround(event.row)));
+  }
+  static const char* Name(PointerKind kind) {
+    return kind == PointerKind::Touch ? "finger" : kind == PointerKind::Pen ? "pen" : "mouse";
+  }
+  std::vector<std::string> log;
 };
 
 class GraphBoxTest : public ::testing::Test {
@@ -158,6 +180,52 @@ TEST_F(GraphBoxTest, TellsAFingerAndAPenFromTheMouse) {
     EXPECT_DOUBLE_EQ(listener.releases[i].column, 100.5);
     EXPECT_DOUBLE_EQ(listener.releases[i].row, 300.25);
   }
+}
+
+// A touch screen's fingers come through Qt's own touch input each with its id,
+// and with nothing of the mouse Qt makes of a touch left to it; a cancel, which
+// names no finger, takes back every finger still down. A touchpad moves the
+// mouse's pointer as it is touched: its touches stay Qt's, never a finger.
+TEST_F(GraphBoxTest, TakesATouchScreensFingersAndLeavesATouchpadToTheMouse) {
+  box.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+  Logged listener;
+  box.SetListener(&listener);
+  QPointingDevice* screen = QTest::createTouchDevice();
+  const QPoint a(100 + border, 300 + border), b(120 + border, 280 + border), c(300 + border, 50 + border);
+  const auto touch = [&] { return QTest::touchEvent(&box, screen); };
+  touch().press(1, a, &box);
+  touch().move(1, b, &box);
+  touch().stationary(1).press(2, c, &box);
+  touch().stationary(1).release(2, c, &box);
+  touch().release(1, b, &box);
+  for (const int tap : {3, 4}) {  // a double tap is two taps
+    touch().press(tap, c, &box);
+    touch().release(tap, c, &box);
+  }
+  touch().press(5, a, &box);
+  touch().stationary(5).press(6, c, &box);
+  QTouchEvent cancel(QEvent::TouchCancel, screen);
+  QCoreApplication::sendEvent(&box, &cancel);
+  EXPECT_TRUE(cancel.isAccepted());
+  EXPECT_EQ(listener.log, (std::vector<std::string>{
+                              "press finger 1 100,300", "move finger 1 120,280", "press finger 2 300,50",
+                              "release finger 2 300,50", "release finger 1 120,280", "press finger 3 300,50",
+                              "release finger 3 300,50", "press finger 4 300,50", "release finger 4 300,50",
+                              "press finger 5 100,300", "press finger 6 300,50", "cancel finger 5",
+                              "cancel finger 6"}));
+
+  listener.log.clear();
+  QPointingDevice* touchpad = QTest::createTouchDevice(QInputDevice::DeviceType::TouchPad);
+  QTest::touchEvent(&box, touchpad).press(1, a, &box);
+  QTest::touchEvent(&box, touchpad).move(1, b, &box);
+  QTest::touchEvent(&box, touchpad).release(1, b, &box);
+  QTouchEvent padCancel(QEvent::TouchCancel, touchpad);
+  QCoreApplication::sendEvent(&box, &padCancel);
+  box.SetListener(nullptr);
+  box.hide();
+  EXPECT_FALSE(padCancel.isAccepted());
+  for (const std::string& event : listener.log) EXPECT_EQ(event.find("finger"), std::string::npos) << event;
 }
 
 TEST_F(GraphBoxTest, DrawingSurvivesHideAndShowAndIsPaintedFromTheImage) {

@@ -27,11 +27,14 @@
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <QTouchEvent>
 #include <QElapsedTimer>
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <optional>
 #include <utility>
+#include <vector>
 
 #include "desktop/form.h"
 #include "desktop/graph_box.h"
@@ -648,6 +651,117 @@ TEST_F(MainWindowTest, TheMouseSaysNothingAndEndsWhatTheProbeSaid) {
   box.clearFocus();
   driver.controller().KeyPress(GraphKey::Tone, false);
   EXPECT_EQ(graph->childCount(), 0) << "said without the focus";
+}
+
+// One step of a touch on the graph, placed by where the finger's probe is to
+// stand (fingerLift pixels above the fingertip), with the finger already down
+// that stays still meanwhile, if any.
+struct TouchStep {
+  enum { Press, Move, Release, Cancel } what;
+  int id = 0;
+  double x = 0, y = 0;
+  int still = 0;
+};
+
+// Plays the steps through Qt's own touch input, as a touch screen or a
+// touchpad of this type would; Qt's cancel names no finger.
+void Touch(GraphBox& graph, QInputDevice::DeviceType type, const std::vector<TouchStep>& steps) {
+  QPointingDevice* device = QTest::createTouchDevice(type);
+  for (const TouchStep& step : steps) {
+    if (step.what == TouchStep::Cancel) {
+      QTouchEvent cancel(QEvent::TouchCancel, device);
+      QCoreApplication::sendEvent(&graph, &cancel);
+      continue;
+    }
+    const QPoint at = (graph.ToLogical(step.x, step.y) + QPointF(graph.contentsRect().topLeft()) +
+                       QPointF(0, ExplorerController::fingerLift))
+                          .toPoint();
+    QTest::QTouchEventWidgetSequence touch = QTest::touchEvent(&graph, device);
+    if (step.still != 0) touch.stationary(step.still);
+    if (step.what == TouchStep::Press) touch.press(step.id, at, &graph);
+    if (step.what == TouchStep::Move) touch.move(step.id, at, &graph);
+    if (step.what == TouchStep::Release) touch.release(step.id, at, &graph);
+  }
+}
+
+// The red pixels of the drawing near a point in user units, and those elsewhere.
+std::pair<int, int> RedsNearAndElsewhere(const GraphBox& graph, QPointF near) {
+  const QImage image = graph.image();
+  const double dpr = image.devicePixelRatio();
+  const QPointF centre = graph.ToLogical(near.x(), near.y());
+  int inside = 0, outside = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (image.pixel(x, y) == qRgb(255, 0, 0))
+        ++(std::hypot(x / dpr - centre.x(), y / dpr - centre.y()) <= 5 ? inside : outside);
+  return {inside, outside};
+}
+
+// A touch screen's finger explores and marks as the explorer decides, with
+// its own id, whatever other fingers do; a touch the system takes back leaves
+// nothing; a touchpad's touch is the mouse's, never a finger. Each touch on
+// the graph gives it the focus as a click does, so the probe it shows stays.
+TEST_F(MainWindowTest, FingersMarkAsTheyLiftAndACancelledTouchLeavesNothing) {
+  using Step = TouchStep;
+  constexpr auto screen = QInputDevice::DeviceType::TouchScreen;
+  struct Row {
+    const char* name;
+    QInputDevice::DeviceType device;
+    std::vector<Step> steps;
+    std::optional<QPointF> disc;  // where the one disc is, if any
+  };
+  const Row rows[] = {
+      {"a tap on the curve", screen, {{Step::Press, 1, 0.6, -0.8}, {Step::Release, 1, 0.6, -0.8}}, QPointF(0.6, -0.8)},
+      {"a drag onto the curve",
+       screen,
+       {{Step::Press, 1, 1.5, 1.5},
+        {Step::Move, 1, 1.0, 1.0},
+        {Step::Move, 1, -0.6, 0.8},
+        {Step::Release, 1, -0.6, 0.8}},
+       QPointF(-0.6, 0.8)},
+      {"a drag off the curve",
+       screen,
+       {{Step::Press, 1, 0.6, -0.8}, {Step::Move, 1, 1.5, 1.5}, {Step::Release, 1, 1.5, 1.5}},
+       std::nullopt},
+      {"a second finger",
+       screen,
+       {{Step::Press, 1, 0.6, -0.8},
+        {Step::Press, 2, -0.6, 0.8, 1},
+        {Step::Move, 2, -0.8, 0.6, 1},
+        {Step::Release, 2, -0.8, 0.6, 1},
+        {Step::Release, 1, 0.6, -0.8}},
+       QPointF(0.6, -0.8)},
+      {"a cancelled touch", screen, {{Step::Press, 1, 0.6, -0.8}, {Step::Cancel}}, std::nullopt},
+      {"a tap after a cancelled touch",
+       screen,
+       {{Step::Press, 1, 0.6, -0.8}, {Step::Cancel}, {Step::Press, 2, -0.6, 0.8}, {Step::Release, 2, -0.6, 0.8}},
+       QPointF(-0.6, 0.8)},
+      {"a touchpad's tap",
+       QInputDevice::DeviceType::TouchPad,
+       {{Step::Press, 1, 0.6, -0.8}, {Step::Release, 1, 0.6, -0.8}},
+       std::nullopt},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    fakes::WindowDriver fresh;
+    MainWindow& shown = fresh.window();
+    shown.show();
+    shown.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&shown));
+    shown.findChild<QPushButton*>("Command2")->setFocus(Qt::TabFocusReason);
+    GraphBox& graph = fresh.graph();
+    Touch(graph, row.device, row.steps);
+    fresh.Show();
+    const auto [near, elsewhere] = RedsNearAndElsewhere(graph, row.disc.value_or(QPointF(0.6, -0.8)));
+    EXPECT_EQ(near > 0, row.disc.has_value());
+    EXPECT_EQ(elsewhere, 0);
+    if (row.device == screen) {
+      EXPECT_TRUE(graph.hasFocus());
+      EXPECT_TRUE(graph.exploring()) << "the finger's probe is not shown";
+    } else {
+      EXPECT_FALSE(graph.exploring()) << "a probe above the touchpad's touch";
+    }
+  }
 }
 
 TEST_F(MainWindowTest, CurveButtonsReadTheirEquations) {
