@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # Installs, from Debian's packages, whatever is missing to build and run
-# Mirelka; with --web also what its browser version is built with (the site's
-# npm packages come from web/package-lock.json, by scripts/web.sh), and with
-# --test what its tests, benchmarks and package need, the browser's, nginx's
-# and Apache's (which serve the site in a test) included,
+# Mirelka; with --package also what the Debian package is built, tested and
+# checked with (its build runs the suite, so Xvfb, PulseAudio and Orca, but no
+# browser, web server or Emscripten); with --web also what its browser version
+# is built with (the site's npm packages come from web/package-lock.json, by
+# scripts/web.sh), and with --test what all its tests, benchmarks and package
+# need, the browser's, nginx's and Apache's (which serve the site in a test) included,
 # and with --pipewire also the PipeWire server that bench/chime_figures.sh
 # --pipewire times the chime under (it installs beside PulseAudio, which stays).
 # Fast when everything is there: it asks dpkg first and calls apt-get only for what is missing.
-# Usage: scripts/deps.sh [--test | --web | --pipewire]
+# Usage: scripts/deps.sh [--package | --test | --web | --pipewire]
 set -euo pipefail
 
 # Building and running the program.
@@ -17,20 +19,26 @@ packages=(
   libsodium-dev libbsd-dev libcanberra-dev libcanberra-pulse libsndfile1-dev
   fonts-ipafont-gothic
 )
-# Testing, measuring and packaging it, and the package's checks in a clean
-# chroot (autopkgtest, and a build for another architecture).
-test_packages=(
-  libgtest-dev libbenchmark-dev
+# Packaging it: the suite that its build runs, the packaging tools, and the
+# package's checks in a clean chroot (autopkgtest, and a build for another architecture).
+package_packages=(
+  libgtest-dev
   xvfb xdotool x11-utils imagemagick openbox
-  libxdamage-dev libxtst-dev
   pulseaudio pulseaudio-utils sox
-  clang libclang-rt-14-dev
   dbus at-spi2-core python3 python3-pyatspi
-  orca speech-dispatcher speech-dispatcher-espeak-ng libglib2.0-bin firefox-esr
+  orca speech-dispatcher speech-dispatcher-espeak-ng libglib2.0-bin
   appstream desktop-file-utils
   build-essential debhelper lintian mandoc
-  nginx-light apache2
   autopkgtest mmdebstrap arch-test
+)
+# Testing and measuring the rest: the benchmarks, the fuzz run and the clang
+# build, and the page in Firefox, WebKitGTK and on nginx and Apache.
+test_packages=(
+  "${package_packages[@]}"
+  libbenchmark-dev libxdamage-dev libxtst-dev
+  clang libclang-rt-14-dev
+  firefox-esr
+  nginx-light apache2
   # The page's other engines: WebKitGTK's driver with its MiniBrowser (Firefox is above).
   webkit2gtk-driver
 )
@@ -43,6 +51,7 @@ web_packages=(
 # A second sound server, for the chime's figures only.
 pipewire_packages=(pipewire pipewire-pulse wireplumber)
 case ${1:-} in
+  --package) packages+=("${package_packages[@]}") ;;
   --test) packages+=("${test_packages[@]}" "${web_packages[@]}") ;;
   --pipewire) packages+=("${test_packages[@]}" "${web_packages[@]}" "${pipewire_packages[@]}") ;;
   --web) packages+=("${web_packages[@]}") ;;

@@ -15,8 +15,8 @@ elif [[ $# -gt 0 ]]; then
   echo "usage: scripts/package.sh [--arch ARCH]" >&2
   exit 2
 fi
-# Packaging needs the tools and, for the package's own test run, the tests' packages.
-./scripts/deps.sh --test
+# Packaging needs the tools and what the suite that the package's build runs needs.
+./scripts/deps.sh --package
 
 out=$PWD/build/package
 work=$(mktemp -d -t mirelka-package.XXXXXX)
