@@ -12,4 +12,5 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/web.sh --build-only >/dev/null
-node web/bench/figures.mjs build/web/site "$@"
+# On the node pinned beside Playwright, newer than Debian 12's.
+(cd web && npx --no-install node bench/figures.mjs ../build/web/site "$@")
