@@ -12,5 +12,4 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/web.sh --build-only >/dev/null
-# On the node pinned beside Playwright, newer than Debian 12's.
-(cd web && npx --no-install node bench/figures.mjs ../build/web/site "$@")
+"$(scripts/driver_node.sh)" web/bench/figures.mjs build/web/site "$@"

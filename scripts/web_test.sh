@@ -31,12 +31,11 @@ for notice in LICENSE LICENSE-libsodium.txt fonts/LICENSE-IPA-Font.txt; do
 done
 # Unpacked over a folder, it never writes over the teacher's password file.
 ! grep -qx 'mirelka/show-graph-password' <<<"$in_archive" || { echo "FAIL: $archive holds show-graph-password" >&2; exit 1; }
-# The browsers' drivers run on the node pinned in web/package.json, newer
-# than Debian 12's, which they no longer take (npx finds it by itself).
+driver_node=$(scripts/driver_node.sh)
 echo "The page in headless Chromium:"
-(cd web && MIRELKA_NATIVE_BIN=../build/default/bin npx playwright test)
+(cd web && MIRELKA_NATIVE_BIN=../build/default/bin "$driver_node" node_modules/@playwright/test/cli.js test)
 echo "The page's main rows in Firefox ESR and WebKitGTK:"
-(cd web && MIRELKA_NATIVE_BIN=../build/default/bin npx --no-install node --test engines/run.mjs)
+(cd web && MIRELKA_NATIVE_BIN=../build/default/bin "$driver_node" --test engines/run.mjs)
 echo "The page read by Orca, in Chromium and in Firefox ESR:"
 for run in "chromium ja" "firefox en"; do
   status=0
