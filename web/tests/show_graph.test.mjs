@@ -189,8 +189,10 @@ test('Chromium\'s password manager is left nothing to offer', async ({ launchOpt
     await page.reload();
     await expect(page.locator('html')).toHaveAttribute('data-ready', 'true');
     await expect.poll(async () => (await Logged()).match(/DidNavigateMainFrame/g)?.length ?? 0).toBeGreaterThanOrEqual(2);
-    const states = [...(await Logged()).matchAll(/The new state of the UI:\s*(\w+)/g)].map((match) => match[1]);
-    expect(states.at(-1)).toBe('INACTIVE_STATE');
+    // Chromium 150 logs the state's number alone, 156 its name and the number in brackets;
+    // 0 is INACTIVE_STATE, the manager having nothing to show.
+    const states = [...(await Logged()).matchAll(/The new state of the UI:\s*(?:\w+\s*\()?(\d+)/g)].map((match) => match[1]);
+    expect(states.at(-1)).toBe('0');
   } finally {
     await context.close();
   }
