@@ -10,7 +10,8 @@ constexpr GraphButton buttons[] = {
     {"StepRight", Untranslated("→"), MIRELKA_TEXT("GraphButtons", "プローブを右へ 1 ピクセル"), GraphKey::Right},
     {"ProbeHome", MIRELKA_TEXT("GraphButtons", "原点"), MIRELKA_TEXT("GraphButtons", "プローブを原点へ"), GraphKey::Home},
     {"ProbeMark", MIRELKA_TEXT("GraphButtons", "印"), MIRELKA_TEXT("GraphButtons", "プローブの点に印を付ける"), GraphKey::Press},
-    {"ToneButton", MIRELKA_TEXT("GraphButtons", "♪"), MIRELKA_TEXT("GraphButtons", "近さの音のオン・オフ"), GraphKey::Tone},
+    {"ToneButton", MIRELKA_TEXT("GraphButtons", "♪"), MIRELKA_TEXT("GraphButtons", "近さの音のオン・オフ"), GraphKey::Tone,
+     "ToneState"},
     {"HelpButton", MIRELKA_TEXT("GraphButtons", "ヘルプ"), MIRELKA_TEXT("GraphButtons", "ヘルプ"), std::nullopt},
 };
 

@@ -16,6 +16,8 @@ struct GraphButton {
   Text caption;
   Text spoken;
   std::optional<GraphKey> key;  // none: help
+  // The form's label that shows what the button has turned on, read with it.
+  const char* shownBy = nullptr;
 };
 
 std::span<const GraphButton> GraphButtons();

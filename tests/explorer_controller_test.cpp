@@ -800,6 +800,13 @@ TEST_F(ControllerTest, TheGraphsButtonsDoWhatItsKeysDoFromWhereTheFingerLeftTheP
   for (const GraphButton& b : GraphButtons()) {
     EXPECT_FALSE(b.caption.original.empty()) << b.name;
     EXPECT_FALSE(b.spoken.original.empty()) << b.name;
+    if (!b.shownBy) continue;
+    // The label read with it is the form's, and shows what it turned on (the tone, on by now).
+    const auto controls = FormControls();
+    const auto shown = std::ranges::find_if(controls, [&](const Control& c) { return std::string_view(c.name) == b.shownBy; });
+    ASSERT_NE(shown, controls.end()) << b.name;
+    ASSERT_EQ(shown->kind, Kind::Label) << b.name;
+    EXPECT_FALSE(window.Text(static_cast<TextLabel>(shown->slot)).empty()) << b.name;
   }
 }
 

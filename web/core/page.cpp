@@ -132,6 +132,7 @@ val Page::GraphButtons() {
     entry.set("name", std::string(button.name));
     entry.set("caption", window_.Translated(button.caption));
     entry.set("spoken", window_.Translated(button.spoken));
+    if (button.shownBy) entry.set("shownBy", std::string(button.shownBy));
     out.call<void>("push", entry);
   }
   return out;

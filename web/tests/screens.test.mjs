@@ -37,6 +37,18 @@ for (const viewport of [{ width: 1024, height: 768 }, { width: 810, height: 1080
       expect(hits.flat().filter((hit) => hit !== true)).toEqual([]);
     });
 
+    test('the tone\'s button is read with whether the tone is on', async ({ page }) => {
+      await OpenPage(page);
+      const button = page.locator('#ToneButton');
+      await expect(button).toHaveAccessibleDescription('');
+      await button.tap();
+      await expect(page.locator('#ToneState')).not.toBeEmpty();
+      await expect(button).toHaveAccessibleDescription(await page.locator('#ToneState').textContent());
+      await button.tap();
+      await expect(page.locator('#ToneState')).toBeEmpty();
+      await expect(button).toHaveAccessibleDescription('');
+    });
+
     test('the page\'s own buttons, in its dialogs and below the window once it ends, are on the screen and as big', async ({ page }) => {
       await OpenPage(page);
       const Small = (locator) => locator.evaluateAll((buttons) => buttons.map((b) => b.getBoundingClientRect())

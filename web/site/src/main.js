@@ -61,12 +61,13 @@ function GraphButtons(document, entries, name) {
   const group = document.createElement('section');
   group.id = 'graph-buttons';
   group.setAttribute('aria-label', name);
-  for (const { name: id, caption, spoken } of entries) {
+  for (const { name: id, caption, spoken, shownBy } of entries) {
     const button = document.createElement('button');
     button.type = 'button';
     button.id = id;
     button.textContent = caption;
     button.setAttribute('aria-label', spoken);
+    if (shownBy) button.setAttribute('aria-describedby', shownBy);
     button.title = spoken;
     group.append(button);
   }
