@@ -46,6 +46,18 @@ class ControllerTest : public ::testing::Test {
   }
   std::vector<RecordingSurface::Call> Discs() const { return surface.Only(Op::Circle); }
 
+  // An explorer of its own for one case of a table, loaded, what loading drew forgotten.
+  struct Fresh {
+    explicit Fresh(fakes::FakeClock& clock) : explorer{window, surface, aids, clock.Reader()} {
+      explorer.Load();
+      surface.calls.clear();
+    }
+    RecordingWindow window;
+    RecordingSurface surface;
+    RecordingAids aids;
+    ExplorerController explorer;
+  };
+
   RecordingWindow window;
   RecordingSurface surface;
   RecordingAids aids;
@@ -564,12 +576,8 @@ TEST_F(ControllerTest, LiftingTheFingerOnTheCurveMarksAtTheProbeAndNowhereElse) 
       {"a move without a press", {{Move, onColumn, onRow}, {Up, onColumn, onRow}}, false},
   };
   for (const Case& c : cases) {
-    RecordingWindow w;
-    RecordingSurface s;
-    RecordingAids a;
-    ExplorerController explorer{w, s, a, clock.Reader()};
-    explorer.Load();
-    s.calls.clear();
+    Fresh fresh(clock);
+    ExplorerController& explorer = fresh.explorer;
     for (const Step& step : c.steps) {
       const PointerEvent event = Finger(step.column, step.row);
       switch (step.act) {
@@ -579,7 +587,7 @@ TEST_F(ControllerTest, LiftingTheFingerOnTheCurveMarksAtTheProbeAndNowhereElse) 
         case Cancel: explorer.PointerCancel(event); break;
       }
     }
-    const auto discs = s.Only(Op::Circle);
+    const auto discs = fresh.surface.Only(Op::Circle);
     ASSERT_EQ(discs.size(), c.marks ? 1u : 0u) << c.name;
     if (c.marks) {
       EXPECT_NEAR(discs[0].values[0], 1.0, 0.005) << c.name;
@@ -719,16 +727,12 @@ TEST_F(ControllerTest, AMarkAtTheProbeIsNotHiddenByThePencil) {
        }, PointerShape::Pencil},
   };
   for (const Case& c : cases) {
-    RecordingWindow w;
-    RecordingSurface s;
-    RecordingAids a;
-    ExplorerController explorer{w, s, a, clock.Reader()};
-    explorer.Load();
-    c.mark(explorer);
-    ASSERT_EQ(s.Only(Op::Circle).size(), 1u) << c.name;
-    EXPECT_EQ(s.pointer, c.after) << c.name;
-    EXPECT_EQ(w.valueColors[0], yellow) << c.name;
-    EXPECT_EQ(w.chimes, 1) << c.name;
+    Fresh fresh(clock);
+    c.mark(fresh.explorer);
+    ASSERT_EQ(fresh.surface.Only(Op::Circle).size(), 1u) << c.name;
+    EXPECT_EQ(fresh.surface.pointer, c.after) << c.name;
+    EXPECT_EQ(fresh.window.valueColors[0], yellow) << c.name;
+    EXPECT_EQ(fresh.window.chimes, 1) << c.name;
   }
   controller.PointerPress(Finger(onColumn, onRow));
   controller.PointerRelease(Finger(onColumn, onRow));
