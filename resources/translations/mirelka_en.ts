@@ -326,7 +326,7 @@ Ctrl+S：グラフを画像（PNG）で保存
 先生へ：グラフ表示のパスワードは、このサイトのフォルダーの show-graph-password ファイルで決まります。ファイルは set-password.html のページで作れます。
 
 バージョン %1
-GNU 一般公衆利用許諾書 第 3 版以降のもとで配布される自由ソフトウェアです。</source>
+GNU 一般公衆利用許諾書 第 3 版以降のもとで配布される自由ソフトウェアです。ソースは、このサイトの mirelka-source.tar.gz にあります。</source>
         <translation>Mirelka is a program for learning the equations of plane curves by hunting for them with the mouse. Choose a curve and look for the points where the left side equals the right.
 
 Keys on the graph
@@ -344,7 +344,7 @@ Ctrl+S: save the graph as a picture (PNG)
 For teachers: the show-graph password is set by the file show-graph-password in this site&apos;s folder. The page set-password.html makes the file.
 
 Version %1
-Free software under the GNU General Public License, version 3 or later.</translation>
+Free software under the GNU General Public License, version 3 or later. Its source is on this site: mirelka-source.tar.gz.</translation>
     </message>
     <message>
         <source>グラフ表示のパスワードの設定が使えないため、グラフを表示できません。

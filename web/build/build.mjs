@@ -1,7 +1,8 @@
 // Builds the site: the page's scripts bundled, the core's WebAssembly, the
 // font cut to the glyphs used, the translations, the icons, the pencil, the
-// chime and the tone's ticks from the desktop's own files, the manifest and a service worker
-// that keeps all of it. Usage: node build.mjs CORE_DIR OUT_DIR
+// chime and the tone's ticks from the desktop's own files, the manifest, the
+// program's source and a service worker that keeps all of it but the source.
+// Usage: node build.mjs CORE_DIR OUT_DIR
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
@@ -9,6 +10,7 @@ import { fileURLToPath } from 'node:url';
 import * as esbuild from 'esbuild';
 import { PixmapPng } from './pixmap_png.mjs';
 import { WriteServiceWorker } from './service_worker.mjs';
+import { sourceArchive, WriteSourceArchive } from './source_archive.mjs';
 
 const web = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '..');
 const root = path.resolve(web, '..');
@@ -96,6 +98,9 @@ execFileSync(python, [path.join(web, 'build', 'font_subset.py'),
   ...tsFiles,
   ...['curves', 'explorer', 'web/core'].flatMap((dir) => fs.readdirSync(path.join(root, dir))
     .filter((f) => /\.(h|cpp)$/.test(f)).map((f) => path.join(root, dir, f)))]);
+
+// The program's source beside its object code, as the GNU GPL asks of whoever serves the site.
+WriteSourceArchive(root, path.join(outDir, sourceArchive));
 
 // The service worker last, over the list of everything else.
 const count = WriteServiceWorker(path.join(site, 'sw.js'), outDir);

@@ -1,11 +1,15 @@
-// The service worker of a built site: the list of its files, each with its
+// The service worker of a built site: the list of the files it keeps, each with its
 // SHA-256, and a version that changes with any of them.
 import crypto from 'node:crypto';
 import fs from 'node:fs';
 import path from 'node:path';
+import { sourceArchive } from './source_archive.mjs';
+
+// The program's source is offered online; no learner's device needs it offline.
+const unkept = new Set(['sw.js', sourceArchive]);
 
 const Files = (root) => fs.readdirSync(root, { recursive: true, withFileTypes: true })
-  .filter((entry) => entry.isFile() && !(entry.parentPath === root && entry.name === 'sw.js'))
+  .filter((entry) => entry.isFile() && !(entry.parentPath === root && unkept.has(entry.name)))
   .map((entry) => path.relative(root, path.join(entry.parentPath, entry.name)).split(path.sep).join('/'))
   .sort();
 

@@ -54,6 +54,7 @@ inline constexpr Text pageHelpMessage = MIRELKA_TEXT(
     "先生へ：グラフ表示のパスワードは、このサイトのフォルダーの show-graph-password ファイルで決まります。"
     "ファイルは set-password.html のページで作れます。\n\n"
     "バージョン %1\n"
-    "GNU 一般公衆利用許諾書 第 3 版以降のもとで配布される自由ソフトウェアです。");
+    "GNU 一般公衆利用許諾書 第 3 版以降のもとで配布される自由ソフトウェアです。"
+    "ソースは、このサイトの mirelka-source.tar.gz にあります。");
 
 }  // namespace mirelka

@@ -3,7 +3,7 @@
 // An engine's row that fails for a fault known in that engine names it.
 import assert from 'node:assert/strict';
 import { isDeepStrictEqual } from 'node:util';
-import { axesPixels, probeWalk, readouts, sides, SiteFiles, tracePixels, Translation } from '../tests/expected.mjs';
+import { axesPixels, KeptFiles, probeWalk, readouts, sides, tracePixels, Translation } from '../tests/expected.mjs';
 import { Poll } from './machine.mjs';
 import { Publish, SchoolServer, TestPort } from '../tests/school_server.mjs';
 
@@ -155,8 +155,7 @@ export const rows = [
         const box = await Box(engine, 'graph');
         await engine.Move(box.x + onCurve.column, box.y + onCurve.row);
         assert.deepEqual(await ShownReadouts(engine), Expected(onCurve));
-        // Every file of the built site but the worker itself.
-        const files = SiteFiles().filter((file) => file !== 'sw.js');
+        const files = KeptFiles();
         assert.ok(files.length > 10);
         assert.deepEqual(await engine.Evaluate(async (names) => {
           const failures = [];

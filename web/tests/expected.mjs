@@ -3,6 +3,7 @@ import fs from 'node:fs';
 import { createRequire } from 'node:module';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { sourceArchive } from '../build/source_archive.mjs';
 
 const dir = process.env.MIRELKA_EXPECTED;
 
@@ -11,11 +12,13 @@ export const { readouts, sides } = answers;
 export const axesPixels = (ratio) => fs.readFileSync(path.join(dir, `axes-${ratio}.rgba`));
 export const passwordSetting = () => fs.readFileSync(path.join(dir, 'show-graph-password'), 'utf8');
 
-// The built site's files, as paths relative to its root.
-export function SiteFiles() {
+// The built site's files that its service worker keeps for offline use, all
+// but itself and the program's source, as paths relative to its root.
+export function KeptFiles() {
   return fs.readdirSync(process.env.MIRELKA_SITE, { recursive: true, withFileTypes: true })
     .filter((entry) => entry.isFile())
-    .map((entry) => path.relative(process.env.MIRELKA_SITE, path.join(entry.parentPath, entry.name)).split(path.sep).join('/'));
+    .map((entry) => path.relative(process.env.MIRELKA_SITE, path.join(entry.parentPath, entry.name)).split(path.sep).join('/'))
+    .filter((file) => file !== 'sw.js' && file !== sourceArchive);
 }
 
 // The core with what only the tests ask of it (the catalogue, the readout's

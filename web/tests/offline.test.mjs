@@ -1,6 +1,7 @@
 // Once opened, the page opens again without the network, through the service worker.
 import { test, expect } from '@playwright/test';
-import { axesPixels, readouts, SiteFiles } from './expected.mjs';
+import { sourceArchive } from '../build/source_archive.mjs';
+import { axesPixels, KeptFiles, readouts } from './expected.mjs';
 import { CanvasPixels, OpenPage, ShownReadouts } from './page.mjs';
 
 // Opens the page, waits for its service worker, and opens it again offline.
@@ -18,8 +19,7 @@ test('an offline reload opens the page, and every file of the site is kept', asy
   const box = await page.locator('#graph').boundingBox();
   await page.mouse.move(box.x + expected.column, box.y + expected.row);
   expect(await ShownReadouts(page)).toEqual([...expected.texts, expected.left, expected.right]);
-  // Every file of the built site but the worker itself, as it lies on disk.
-  const files = SiteFiles().filter((file) => file !== 'sw.js');
+  const files = KeptFiles();
   expect(files.length).toBeGreaterThan(10);
   const failed = await page.evaluate(async (names) => {
     const failures = [];
@@ -27,6 +27,7 @@ test('an offline reload opens the page, and every file of the site is kept', asy
     return failures;
   }, files);
   expect(failed).toEqual([]);
+  expect(await page.evaluate(async (name) => (await caches.match(name)) === undefined, sourceArchive)).toBe(true);
 });
 
 // The digest kept from the last time the server answered lets the teacher's

@@ -132,6 +132,9 @@ async function Start(server, dir, port) {
       expect(types['sw.js'][0]).toMatch(/^(application|text)\/javascript$/);
       expect({ ...types, 'sw.js': types['sw.js'][1] }).toEqual({ 'sw.js': 'no-cache',
         'mirelka_core.wasm': ['application/wasm', 'no-cache'], 'manifest.webmanifest': ['application/manifest+json', 'no-cache'] });
+      // The program's source comes as it lies on disk, not unpacked by an encoding on the way.
+      const source = await page.evaluate(async () => [...new Uint8Array(await (await fetch('mirelka-source.tar.gz')).arrayBuffer())]);
+      expect(Buffer.from(source).equals(fs.readFileSync(path.join(www, 'mirelka', 'mirelka-source.tar.gz')))).toBe(true);
       // Asked again, as at each visit, an unchanged file is a 304, also sent compressed as Debian's servers do.
       const Again = async (file) => {
         const headers = { 'Accept-Encoding': 'gzip' };

@@ -1,5 +1,6 @@
 // F1's help and the exit button, as the desktop's explorer asks for them.
 import { test, expect } from '@playwright/test';
+import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -26,6 +27,7 @@ for (const locale of ['ja-JP', 'en-US']) {
       const shown = await help.locator('p').textContent();
       expect(shown).toBe((english ? Page[message] : message).replace('%1', version));
       expect(shown).toContain('set-password.html');
+      expect(shown).toContain('mirelka-source.tar.gz');
       expect(shown).not.toMatch(/sudo|Ctrl\+Q/);
       // What the screen shows keeps the text's runs of spaces, which set its items apart.
       expect(await help.locator('p').innerText()).toBe(shown);
@@ -88,6 +90,23 @@ for (const locale of ['ja-JP', 'en-US']) {
     });
   });
 }
+
+// Whoever serves the page serves object code, and offers its source so: the
+// help links an archive of the files the site was built from, in one folder.
+test('the help links the program\'s source, every tracked file of the checkout it was built from', async ({ page }) => {
+  await OpenPage(page);
+  await page.keyboard.press('F1');
+  const link = page.getByRole('dialog').getByRole('link', { name: 'mirelka-source.tar.gz' });
+  await expect(link).toHaveAttribute('href', 'mirelka-source.tar.gz');
+  const served = Buffer.from(await (await page.request.get(new URL(await link.getAttribute('href'), page.url()).href)).body());
+  expect(served.equals(fs.readFileSync(path.join(process.env.MIRELKA_SITE, 'mirelka-source.tar.gz')))).toBe(true);
+  const held = execFileSync('tar', ['--list', '--gzip'], { input: served, encoding: 'utf8' }).trim().split('\n');
+  const root = path.join(path.dirname(fileURLToPath(import.meta.url)), '..', '..');
+  const checkout = execFileSync('git', ['-C', root, 'ls-files'], { encoding: 'utf8' })
+    .trim().split('\n').filter((file) => fs.existsSync(path.join(root, file)));
+  expect(held.sort()).toEqual(checkout.map((file) => `mirelka-${version}/${file}`).sort());
+  expect(held).toContain(`mirelka-${version}/web/package-lock.json`);
+});
 
 // As on the desktop, whose window takes no keys while a modal dialog is up: F1
 // stacks no second help, and Ctrl+Q ends nothing under a dialog whose closing

@@ -17,7 +17,8 @@ function Dialog(document, name, title, message) {
   return dialog;
 }
 
-const passwordPage = 'set-password.html';
+// The files the help names, the page that makes the password file and the program's source.
+const linked = /(set-password\.html|mirelka-source\.tar\.gz)/;
 
 function Button(document, text, value) {
   const button = document.createElement('button');
@@ -59,15 +60,14 @@ export class Dialogs {
   // 'picture' when the learner asked for the graph as a picture from it.
   Help(title, message) {
     const dialog = Dialog(this.document, 'Help', title, message);
-    // The page that makes the password file, which the help names, is a link to it.
-    const text = dialog.querySelector('p');
-    const [before, ...after] = message.split(passwordPage);
-    if (after.length > 0) {
+    // Each file the help names is a link to it.
+    dialog.querySelector('p').replaceChildren(...message.split(linked).map((part, i) => {
+      if (i % 2 === 0) return part;
       const link = this.document.createElement('a');
-      link.href = passwordPage;
-      link.textContent = passwordPage;
-      text.replaceChildren(before, link, after.join(passwordPage));
-    }
+      link.href = part;
+      link.textContent = part;
+      return link;
+    }));
     // Return closes it, as the desktop's help: not the link the text comes to first.
     const close = Button(this.document, this.texts.close, 'close');
     close.autofocus = true;
