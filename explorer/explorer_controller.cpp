@@ -112,6 +112,12 @@ void ExplorerController::ToneLost() {
   aids_.Say(aids_.Translated(MIRELKA_TEXT("Explorer", "音が止まったため、近さの音をオフにしました")));
 }
 
+void ExplorerController::SoundStarted() {
+  if (onCurve_ == 0 || chimePlayed_ == 0) return;
+  window_.PlayChime();
+  lastChime_ = clock_();
+}
+
 void ExplorerController::EvaluateAtPointer(const PointerReadout& readout) {
   onCurve_ = readout.onCurve;
   for (int i = 0; i < valueCount; ++i) window_.SetValueColor(i, onCurve_ != 0 ? hitColor_ : missColor_);

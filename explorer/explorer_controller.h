@@ -52,6 +52,10 @@ class ExplorerController final : public PointerListener {
   // The sound stopped under the tone, as when a tablet hands its audio to a
   // call: the tone goes off, its sign with it, and a screen reader hears why.
   void ToneLost();
+  // The sound has begun to run: a find made on the curve before it could (a
+  // finger lands before the lift that lets a browser start it) chimes now, if
+  // the probe or the pointer is still there.
+  void SoundStarted();
   // Traces the selected curve over what the graph shows.
   void DrawFunctionGraph();
 

@@ -688,6 +688,41 @@ TEST_F(ControllerTest, EveryLandingOnTheCurveChimes) {
   EXPECT_EQ(window.chimes, 4) << "a step within the band after the lift";
 }
 
+// Before a browser's sound runs, every chime asked for is lost: the start of
+// the sound gives back the chime of a find it missed, only while the values
+// still show the curve, so that a mouse that passed the curve before its first
+// click hears nothing off it.
+TEST_F(ControllerTest, TheStartOfTheSoundChimesForAFindStillOnTheCurve) {
+  struct Case {
+    const char* name;
+    std::function<void(ExplorerController&)> before;
+    bool chimes;  // as the sound starts
+  };
+  const std::vector<Case> cases{
+      {"a first tap on the curve", [](ExplorerController& c) {
+         c.PointerPress(Finger(onColumn, onRow));
+         c.PointerRelease(Finger(onColumn, onRow));
+       }, true},
+      {"a mouse resting on the curve", [](ExplorerController& c) { c.PointerMove({0, 0, 0.6f, -0.8f}); }, true},
+      {"a mouse that passed the curve", [](ExplorerController& c) {
+         c.PointerMove({0, 0, 0.6f, -0.8f});
+         c.PointerMove({0, 0, 0.5f, 0.5f});
+         c.PointerPress({button::left, 0, 0.5f, 0.5f});
+       }, false},
+      {"a first tap off the curve", [](ExplorerController& c) {
+         c.PointerPress(Finger(offColumn, offRow));
+         c.PointerRelease(Finger(offColumn, offRow));
+       }, false},
+  };
+  for (const Case& c : cases) {
+    Fresh fresh(clock);
+    c.before(fresh.explorer);
+    const int chimes = fresh.window.chimes;
+    fresh.explorer.SoundStarted();
+    EXPECT_EQ(fresh.window.chimes - chimes, c.chimes ? 1 : 0) << c.name;
+  }
+}
+
 // A mark made at the probe shows at once: the pencil that rides the probe
 // stands aside until the probe moves, and the values stay yellow. The mouse's
 // pencil is the learner's own pointer, moved aside by hand, and stays.

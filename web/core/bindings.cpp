@@ -75,6 +75,7 @@ EMSCRIPTEN_BINDINGS(mirelka) {
       .function("HelpRequested", &Page::HelpRequested)
       .function("PictureRequested", &Page::PictureRequested)
       .function("ToneLost", &Page::ToneLost)
+      .function("SoundStarted", &Page::SoundStarted)
       .function("ProbeSpeech", &Page::ProbeSpeech)
       .function("ClearDrawing", &Page::ClearDrawing)
       .function("Texts", &Page::Texts)

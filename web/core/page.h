@@ -55,6 +55,7 @@ class Page {
   void HelpRequested() { controller_.HelpRequested(); }
   void PictureRequested(GraphPicture how) { controller_.PictureRequested(how); }
   void ToneLost() { controller_.ToneLost(); }
+  void SoundStarted() { controller_.SoundStarted(); }
   // What the graph reads out when the keyboard reaches it.
   std::string ProbeSpeech() const { return controller_.ProbeSpeech(); }
   // Nothing drawn is left of the session.

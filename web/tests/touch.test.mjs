@@ -216,6 +216,21 @@ test.describe('on a tablet', () => {
     await expect.poll(() => page.evaluate(() => visualViewport.scale)).toBeGreaterThan(1.2);
   });
 
+  // The landing reads, and would chime, before the lift that lets the browser start the sound.
+  test('the first tap of a session on the curve chimes once its lift has started the sound', async ({ page }) => {
+    await TapAudio(page);
+    await OpenPage(page);
+    const { across, Under } = await Graph(page);
+    const fingers = await Fingers(page);
+    const circle = await CirclePixel(page, across);
+    await fingers.Tap(Under(circle));
+    const Chimes = async () => (await AudioTap(page)).filter((s) => s.duration > 0.1).map((s) => s.state);
+    await expect.poll(Chimes).toEqual(['running']);
+    await expect(page.locator('#status')).toHaveText('');
+    await fingers.Tap(Under([120, 300]));
+    expect(await Chimes()).toEqual([]);
+  });
+
   test('a touch that lands beside the graph and slides onto it does nothing there', async ({ page }) => {
     await OpenPage(page);
     const { box, across } = await Graph(page);

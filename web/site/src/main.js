@@ -132,7 +132,7 @@ async function Start() {
   const layout = new Layout(document, root, page.Form(scale));
   const dialogs = new Dialogs(document, texts);
   const speech = new Speech(document, layout);
-  const sound = new Sound(texts, Tell, () => Run(() => page.ToneLost()));
+  const sound = new Sound(texts, Tell, () => Run(() => page.SoundStarted()), () => Run(() => page.ToneLost()));
   const canvas = layout.graph;
   offline.then((refused) => {
     if (!refused) return;

@@ -14,11 +14,12 @@ const gestures = ['pointerup', 'touchend', 'click', 'keydown'];
 const startWait = 3000;
 
 export class Sound {
-  // `Tell(text)` shows the page's word on its sound; `Lost()` is called when
-  // sound that ran has stopped.
-  constructor(texts, Tell, Lost) {
+  // `Tell(text)` shows the page's word on its sound; `Began()` is called once
+  // the sound runs, its files decoded, and `Lost()` when sound that ran has stopped.
+  constructor(texts, Tell, Began, Lost) {
     this.texts = texts;
     this.Tell = Tell;
+    this.Began = Began;
     this.Lost = Lost;
     this.buffers = { chime: null, ticks: [] };
     this.tick = null;
@@ -75,11 +76,16 @@ export class Sound {
   StateChanged() {
     if (this.closed) return;
     if (this.running) {
+      const began = !this.ran;
       this.ran = true;
       this.StopWaiting();
       clearTimeout(this.verdict);
       // Its word goes once the chime can be heard, its files decoded.
-      this.loaded.then(() => { if (this.running && !this.closed) this.Tell(''); });
+      this.loaded.then(() => {
+        if (!this.running || this.closed) return;
+        this.Tell('');
+        if (began) this.Began();
+      });
       this.Started();
       return;
     }
