@@ -69,7 +69,6 @@ EMSCRIPTEN_BINDINGS(mirelka) {
       .function("FuncOptionClick", &Page::FuncOptionClick)
       .function("PasswordFetched", &Page::PasswordFetched)
       .function("ShowGraphClicked", &Page::ShowGraphClicked)
-      .function("PasswordFetched", &Page::PasswordFetched)
       .function("PasswordChecked", &Page::PasswordChecked)
       .function("ExitClicked", &Page::ExitClicked)
       .function("HelpRequested", &Page::HelpRequested)
