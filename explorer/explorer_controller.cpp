@@ -16,7 +16,6 @@ namespace mirelka {
 
 void ExplorerController::Load() {
   InitColors();
-  InitCurveTables();
   curveIndex_ = 0;
   ShowEquationSides();
   GraphView(surface_, curveColor_).DrawAxes(curveIndex_);
@@ -32,13 +31,6 @@ void ExplorerController::InitColors() {
   curveColor_ = {0, 0, 250};
   hitColor_ = {255, 255, 0};
   missColor_ = {120, 200, 120};
-}
-
-void ExplorerController::InitCurveTables() {
-  for (std::int16_t i = 0; i < curveCount; ++i) {
-    axisExtent_[i] = curve(i).axisExtent;
-    hitTolerance_[i] = curve(i).hitTolerance;
-  }
 }
 
 void ExplorerController::ShowEquationSides() {
@@ -205,7 +197,7 @@ bool ExplorerController::Mark(const PointerEvent& event) {
   if (ReadPointer(curveIndex_, event.x, event.y).onCurve == 0) return false;
   surface_.SetFillColor(markColor_);
   surface_.SetFillStyle(FillStyle::Solid);
-  const float radius = static_cast<float>(axisExtent_[curveIndex_] / 100.0);
+  const float radius = static_cast<float>(curve(curveIndex_).axisExtent / 100.0);
   surface_.Circle(event.x, event.y, radius, markColor_);
   if (event.probe) surface_.SetPointer(PointerShape::Crosshair);
   return true;
@@ -321,7 +313,7 @@ void ExplorerController::PictureRequested(GraphPicture how) {
 // A wrong password beeps; a right one would pass in silence for whoever explores by ear.
 void ExplorerController::DrawFunctionGraph() {
   GraphView view(surface_, curveColor_);
-  mirelka::DrawFunctionGraph(curveIndex_, axisExtent_[curveIndex_], view);
+  mirelka::DrawFunctionGraph(curveIndex_, curve(curveIndex_).axisExtent, view);
   aids_.Say(aids_.Translated(MIRELKA_TEXT("Explorer", "曲線を描きました")));
 }
 

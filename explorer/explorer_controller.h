@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -80,7 +79,6 @@ class ExplorerController final : public PointerListener {
 
  private:
   void InitColors();
-  void InitCurveTables();
   void ShowEquationSides();
   void Read(const PointerEvent& event, bool paced);
   void EvaluateAtPointer(const PointerReadout& readout);
@@ -103,8 +101,6 @@ class ExplorerController final : public PointerListener {
   Clock clock_;
 
   std::int16_t curveIndex_ = 0;
-  std::array<std::int16_t, curveCount> axisExtent_{};
-  std::array<double, curveCount> hitTolerance_{};
   std::int16_t onCurve_ = 0;
   std::int16_t chimePlayed_ = 0;
   bool toneOn_ = false;
