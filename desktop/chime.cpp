@@ -9,18 +9,17 @@
 #include <vector>
 
 #include "desktop/sound_thread.h"
+#include "explorer/closeness.h"
 
 namespace mirelka {
 
 namespace {
 
-constexpr int tickCount = 12;
-
-// The ticks lie beside the chime.
+// The ticks lie beside the chime, one for each step of the closeness tone.
 std::vector<std::string> TickFiles(const QString& chime) {
   std::vector<std::string> files;
   const QDir folder = QFileInfo(chime).absoluteDir();
-  for (int step = 1; step <= tickCount; ++step)
+  for (int step = 1; step <= closenessSteps; ++step)
     files.push_back(folder.filePath(QStringLiteral("tick-%1.wav").arg(step, 2, 10, QChar(u'0'))).toStdString());
   return files;
 }

@@ -27,7 +27,7 @@ class Chime final : public QObject {
   // Whether the closeness tone's ticks, beside the chime, are ready to sound,
   // as the sound thread last said; until it has, they are not.
   bool HasTicks();
-  // Starts the tick of a closeness step, 1 to 12, cutting short the last tick.
+  // Starts the tick of a closeness step, 1 to closenessSteps, cutting short the last tick.
   // A tick that cannot sound is silent: the tone is an extra, the beep is the chime's.
   void Tick(int step);
   // The system's beep, or where the platform has none (Wayland), the sound

@@ -26,7 +26,7 @@ class ExplorerAids {
   virtual void DescribeReadouts(const ReadoutSpeech& speech) = 0;
   // Whether the closeness tone's ticks can sound.
   virtual bool ToneAvailable() = 0;
-  // Starts the tick of a closeness step, 1 (far) to 12 (near), cutting short the last.
+  // Starts the tick of a closeness step, 1 (far) to closenessSteps (near), cutting short the last.
   virtual void PlayTick(int step) = 0;
   // How long the chime rings, or 0 while that is not known.
   virtual std::chrono::milliseconds ChimeLength() = 0;
