@@ -11,12 +11,12 @@
 #include <optional>
 #include <utility>
 
+#include "explorer/form.h"
 #include "resources/pencil.xpm"
 
 namespace mirelka {
 namespace {
 
-constexpr int borderWidth = 2;
 constexpr int probeRadius = 4;  // logical pixels of the probe's marker
 int ButtonBits(Qt::MouseButtons buttons) {
   return (buttons & Qt::LeftButton ? button::left : 0) | (buttons & Qt::RightButton ? button::right : 0) |
@@ -66,8 +66,8 @@ GraphBox::GraphBox(QSize inner, QWidget* parent)
   QPalette edges = palette();
   edges.setColor(QPalette::Light, edges.color(QPalette::Mid));
   setPalette(edges);
-  setLineWidth(borderWidth);
-  setFixedSize(inner + QSize(2 * borderWidth, 2 * borderWidth));
+  setLineWidth(graphBorder);
+  setFixedSize(inner + QSize(2 * graphBorder, 2 * graphBorder));
   setMouseTracking(true);
   setAttribute(Qt::WA_OpaquePaintEvent);
   setCursor(Qt::CrossCursor);
@@ -84,7 +84,7 @@ void GraphBox::SetListener(PointerListener* listener) {
 
 void GraphBox::SetShownSize(QSize shown) {
   if (shown == contentsRect().size() || shown.isEmpty()) return;
-  setFixedSize(shown + QSize(2 * borderWidth, 2 * borderWidth));
+  setFixedSize(shown + QSize(2 * graphBorder, 2 * graphBorder));
   surface_.Resize(shown.width(), shown.height());
   surface_.raster().TakeDamage();
   update();
@@ -169,7 +169,7 @@ void GraphBox::paintEvent(QPaintEvent* event) {
   if (!exploring()) return;
   // The focus frame over the border, and the probe as an overlay: neither is
   // part of the drawing.
-  painter.setPen(QPen(palette().color(QPalette::Highlight), borderWidth));
+  painter.setPen(QPen(palette().color(QPalette::Highlight), graphBorder));
   painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
   const QPoint at = inner.topLeft() + probe_;
   painter.setPen(QPen(QColor(255, 0, 255), 1));

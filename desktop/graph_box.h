@@ -18,7 +18,7 @@ namespace mirelka {
 // the drawing survives covering and minimising; only Clear erases it.
 class GraphBox final : public QFrame, public GraphSurface {
  public:
-  // `inner` is the drawing area in logical pixels, inside a two-pixel sunken border.
+  // `inner` is the drawing area in logical pixels, inside a sunken border of graphBorder pixels.
   GraphBox(QSize inner, QWidget* parent);
 
   // Shows the drawing area at another size, drawn again crisp at that size,
