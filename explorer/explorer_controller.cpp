@@ -69,7 +69,7 @@ void ExplorerController::PointerMove(const PointerEvent& event) {
 
 void ExplorerController::Read(const PointerEvent& event, bool paced) {
   const PointerReadout readout = ReadPointer(curveIndex_, event.x, event.y);
-  for (int i = 0; i < positionCount; ++i) window_.SetLabelText(Position1(i), readout.positionTexts[i]);
+  for (int i = 0; i < positionCount; ++i) window_.SetLabelText(Position(i), readout.positionTexts[i]);
   EvaluateAtPointer(readout);
   shown_ = readout;
   Describe();

@@ -23,7 +23,7 @@ static_assert(static_cast<int>(TextLabel::Position5) - static_cast<int>(TextLabe
 inline constexpr int valueCount = static_cast<int>(TextLabel::ExValue1) - static_cast<int>(TextLabel::ExValue0) + 1;
 
 constexpr TextLabel FuncSymbol(int i) { return static_cast<TextLabel>(static_cast<int>(TextLabel::FuncSymbol0) + i); }
-constexpr TextLabel Position1(int i) { return static_cast<TextLabel>(static_cast<int>(TextLabel::Position0) + i); }
+constexpr TextLabel Position(int i) { return static_cast<TextLabel>(static_cast<int>(TextLabel::Position0) + i); }
 constexpr TextLabel ExValue(int i) { return static_cast<TextLabel>(static_cast<int>(TextLabel::ExValue0) + i); }
 
 // What the explorer needs of its window besides the graph.

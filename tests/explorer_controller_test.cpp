@@ -186,13 +186,13 @@ TEST_F(ControllerTest, PlacesPastTheDrawingAreaAreNeitherReadNorMarked) {
     EXPECT_TRUE(window.events.empty()) << window.events.front();
     EXPECT_TRUE(surface.calls.empty());
     EXPECT_EQ(window.chimes, chimes);
-    EXPECT_EQ(window.Text(Position1(1)), "5.00");
+    EXPECT_EQ(window.Text(Position(1)), "5.00");
   }
   controller.PointerMove(At(0, -3, 0));  // the vertex: the area itself still reads
-  EXPECT_EQ(window.Text(Position1(1)), "3.00");
+  EXPECT_EQ(window.Text(Position(1)), "3.00");
   EXPECT_EQ(window.valueColors[0], yellow);
   controller.PointerMove(At(8.79, 8.79, 0));  // its last pixel too
-  EXPECT_EQ(window.Text(Position1(0)), "8.79");
+  EXPECT_EQ(window.Text(Position(0)), "8.79");
 }
 
 TEST_F(ControllerTest, PlusMinusOnlyForTheRoses) {
@@ -395,17 +395,17 @@ TEST_F(ControllerTest, TheProbeStepsByPixelsAndReadsOutWhereItIs) {
   Key(GraphKey::Right);
   EXPECT_TRUE(aids.probeShown);
   EXPECT_EQ(aids.probeX, graphPixels / 2 + 1);
-  EXPECT_EQ(window.Text(Position1(0)), "0.01") << "one pixel right of the origin in a view 4.4 across";
+  EXPECT_EQ(window.Text(Position(0)), "0.01") << "one pixel right of the origin in a view 4.4 across";
   Key(GraphKey::Up, true);
   EXPECT_EQ(aids.probeY, graphPixels / 2 - 10);
-  EXPECT_EQ(window.Text(Position1(1)), "0.10");
+  EXPECT_EQ(window.Text(Position(1)), "0.10");
   for (int i = 0; i < 50; ++i) Key(GraphKey::Left, true);
   EXPECT_EQ(aids.probeX, 0);
-  EXPECT_EQ(window.Text(Position1(0)), "-2.20");
+  EXPECT_EQ(window.Text(Position(0)), "-2.20");
   Key(GraphKey::Home);
   EXPECT_EQ(aids.probeX, graphPixels / 2);
   EXPECT_EQ(aids.probeY, graphPixels / 2);
-  EXPECT_EQ(window.Text(Position1(0)), "0.00");
+  EXPECT_EQ(window.Text(Position(0)), "0.00");
 }
 
 // Shown smaller, the probe keeps its place among the shown pixels and still
@@ -417,12 +417,12 @@ TEST_F(ControllerTest, TheProbeStepsByShownPixelsWhenTheGraphIsShownSmaller) {
   EXPECT_EQ(aids.probeY, 173);
   Key(GraphKey::Right);
   EXPECT_EQ(aids.probeX, 175);
-  EXPECT_EQ(window.Text(Position1(0)), "0.03") << "two pixels of 4.4 / 346 right of the origin";
+  EXPECT_EQ(window.Text(Position(0)), "0.03") << "two pixels of 4.4 / 346 right of the origin";
   for (int i = 0; i < 20; ++i) Key(GraphKey::Right, true);
   EXPECT_EQ(aids.probeX, 345);
   Key(GraphKey::Home);
   EXPECT_EQ(aids.probeX, 173);
-  EXPECT_EQ(window.Text(Position1(0)), "0.00");
+  EXPECT_EQ(window.Text(Position(0)), "0.00");
 }
 
 // Only the probe's readouts are spoken, from the explorer's own readout; the
@@ -454,7 +454,7 @@ TEST_F(ControllerTest, APressThatBringsTheProbeBackReadsThereFirst) {
   EXPECT_EQ(window.Text(ExValue(0)), "2.00");
   surface.calls.clear();
   Key(GraphKey::Press);
-  EXPECT_EQ(window.Text(Position1(0)), "1.00") << "the readouts are the probe's";
+  EXPECT_EQ(window.Text(Position(0)), "1.00") << "the readouts are the probe's";
   EXPECT_EQ(window.valueColors[0], yellow);
   const auto circles = [&] { return std::ranges::count(surface.calls, Op::Circle, &RecordingSurface::Call::op); };
   EXPECT_EQ(circles(), 0) << "the first press only brings the probe back";
@@ -511,7 +511,7 @@ TEST_F(ControllerTest, TheGraphsFocusDecidesWhereItReadsAndEndsWhatWasSaid) {
   const int hushes = aids.hushes;
   controller.FocusChanged(GraphFocus::ByKeyboard);
   EXPECT_TRUE(aids.probeShown);
-  EXPECT_EQ(window.Text(Position1(0)), "0.01");
+  EXPECT_EQ(window.Text(Position(0)), "0.01");
   EXPECT_EQ(aids.said.size(), 1u) << "arrival is read from the description, not said over it";
   controller.FocusChanged(GraphFocus::Lost);
   EXPECT_TRUE(aids.probeShown) << "leaving the window and coming back keeps the probe";
@@ -533,8 +533,8 @@ TEST_F(ControllerTest, AFingerPutsTheProbeAboveItselfAndReadsThereWithoutMarking
   EXPECT_TRUE(aids.probeShown);
   EXPECT_EQ(aids.probeX, 313);
   EXPECT_EQ(aids.probeY, 215);
-  EXPECT_EQ(window.Text(Position1(0)), "1.00");
-  EXPECT_EQ(window.Text(Position1(1)), "0.00");
+  EXPECT_EQ(window.Text(Position(0)), "1.00");
+  EXPECT_EQ(window.Text(Position(1)), "0.00");
   EXPECT_EQ(window.valueColors[0], yellow);
   EXPECT_EQ(surface.pointer, PointerShape::Pencil);
   EXPECT_EQ(window.chimes, 1);
@@ -653,7 +653,7 @@ TEST_F(ControllerTest, APenActsAsTheMouseOnceItHoversAndElseAsAFinger) {
   hover.id = 5;
   controller.PointerMove(hover);
   EXPECT_FALSE(aids.probeShown);
-  EXPECT_EQ(window.Text(Position1(0)), "0.60");
+  EXPECT_EQ(window.Text(Position(0)), "0.60");
   hover.button = button::left;
   controller.PointerPress(hover);
   EXPECT_EQ(Discs().size(), 2u) << "a hovering pen marks as it presses";
