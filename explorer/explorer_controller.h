@@ -113,8 +113,8 @@ class ExplorerController final : public PointerListener {
 
   SpeechPhrases phrases_;
   PointerReadout shown_;  // what the readouts show, for a screen reader
-  // The probe's logical pixel in the drawing area; shown while the keyboard explores.
   int graphPixels_ = graphPixels;  // the drawing area's pixels across, as shown
+  // The probe's logical pixel in the drawing area; shown while the keyboard explores.
   int probeX_ = 0, probeY_ = 0;
   bool probeShown_ = false;
   bool spoken_ = false;  // a probe readout was said since the mouse last moved
