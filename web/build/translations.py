@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
-"""The English translation for the page, from the desktop's own Qt Linguist file.
+"""One of the desktop's translations for the page, from its Qt Linguist file.
 
-Writes {context: {Japanese source: English translation}} as JSON; a message
+Writes {context: {Japanese source: translation}} as JSON; a message
 without a finished translation is left out, so the page shows its original.
 Usage: translations.py TS_FILE OUT_JSON
 """
