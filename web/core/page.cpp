@@ -31,11 +31,7 @@ static_assert(std::size(parentNames) == parentCount);
 const char* const kindNames[] = {"Graph", "Frame", "Option", "Label", "Line", "Button"};
 const char* const styleNames[] = {"Plain", "Number", "Hint", "Bracket", "Readout", "PiSign", "Value", "PlusMinus", "Side", "Equals"};
 
-val CssColour(const std::optional<Rgb>& colour) {
-  if (!colour) return val::null();
-  return val("rgb(" + std::to_string(colour->red) + ", " + std::to_string(colour->green) + ", " +
-             std::to_string(colour->blue) + ")");
-}
+val CssColour(const std::optional<Rgb>& colour) { return colour ? val(Css(*colour)) : val::null(); }
 
 }  // namespace
 

@@ -11,14 +11,10 @@ namespace mirelka {
 
 using emscripten::val;
 
-namespace {
-
 std::string Css(Rgb colour) {
   return "rgb(" + std::to_string(colour.red) + ", " + std::to_string(colour.green) + ", " +
          std::to_string(colour.blue) + ")";
 }
-
-}  // namespace
 
 void PageWindow::SetLabelText(TextLabel label, std::string_view utf8) {
   front_.call<void>("SetLabelText", static_cast<int>(label), std::string(utf8));

@@ -10,6 +10,9 @@
 
 namespace mirelka {
 
+// A colour as the page's style sheets write it.
+std::string Css(Rgb colour);
+
 // The explorer's window and aids on the page: every call goes on to the
 // page's JavaScript `front` (layout, canvas, sound, speech, dialogues), with
 // the texts already in the page's language, from `catalogue`
