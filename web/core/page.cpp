@@ -29,7 +29,9 @@ val TextsOf(PageWindow& window, std::initializer_list<std::pair<const char*, Tex
 const char* const parentNames[] = {"Window", "Frame1", "Frame2", "Frame3_0", "Frame3_1", "Frame4"};
 static_assert(std::size(parentNames) == parentCount);
 const char* const kindNames[] = {"Graph", "Frame", "Option", "Label", "Line", "Button"};
+static_assert(std::size(kindNames) == static_cast<int>(Kind::Button) + 1);
 const char* const styleNames[] = {"Plain", "Number", "Hint", "Bracket", "Readout", "PiSign", "Value", "PlusMinus", "Side", "Equals"};
+static_assert(std::size(styleNames) == static_cast<int>(Style::Equals) + 1);
 
 val CssColour(const std::optional<Rgb>& colour) { return colour ? val(Css(*colour)) : val::null(); }
 
