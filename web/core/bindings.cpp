@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "explorer/closeness.h"
 #include "explorer/form.h"
 #include "explorer/language.h"
 #include "explorer/language_table.h"
@@ -34,6 +35,8 @@ EMSCRIPTEN_BINDINGS(mirelka) {
   emscripten::function("ViewportScale", &ViewportScale);
   emscripten::function("PageLanguage", &PageLanguage);
   emscripten::constant("originalLanguage", std::string(originalLanguage));
+  // The tone's steps, one tick file each.
+  emscripten::constant("closenessSteps", closenessSteps);
   emscripten::enum_<GraphKey>("GraphKey")
       .value("Left", GraphKey::Left)
       .value("Right", GraphKey::Right)

@@ -132,7 +132,8 @@ async function Start() {
   const layout = new Layout(document, root, page.Form(scale));
   const dialogs = new Dialogs(document, texts);
   const speech = new Speech(document, layout);
-  const sound = new Sound(texts, Tell, () => Run(() => page.SoundStarted()), () => Run(() => page.ToneLost()));
+  const sound = new Sound(texts, Tell, () => Run(() => page.SoundStarted()), () => Run(() => page.ToneLost()),
+    core.closenessSteps);
   const canvas = layout.graph;
   offline.then((refused) => {
     if (!refused) return;

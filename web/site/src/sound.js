@@ -8,16 +8,17 @@
 // no sound yet, plainly that there is none. A browser without Web Audio is
 // said so once. A context that stops after it ran, as a tablet's does for a
 // call, ends the closeness tone, and the next gesture starts the sound again.
-const tickCount = 12;
 const gestures = ['pointerup', 'touchend', 'click', 'keydown'];
 // How long after a gesture the sound may take to start before the page says it has none.
 const startWait = 3000;
 
 export class Sound {
   // `Tell(text)` shows the page's word on its sound; `Began()` is called once
-  // the sound runs, its files decoded, and `Lost()` when sound that ran has stopped.
-  constructor(texts, Tell, Began, Lost) {
+  // the sound runs, its files decoded, and `Lost()` when sound that ran has
+  // stopped; `tickCount` is the core's closeness steps, a tick for each.
+  constructor(texts, Tell, Began, Lost, tickCount) {
     this.texts = texts;
+    this.tickCount = tickCount;
     this.Tell = Tell;
     this.Began = Began;
     this.Lost = Lost;
@@ -42,7 +43,7 @@ export class Sound {
   Fetch() {
     if (!this.Context) return null;
     const names = ['sounds/ding.wav',
-      ...Array.from({ length: tickCount }, (_, i) => `sounds/tick-${String(i + 1).padStart(2, '0')}.wav`)];
+      ...Array.from({ length: this.tickCount }, (_, i) => `sounds/tick-${String(i + 1).padStart(2, '0')}.wav`)];
     this.files ??= Promise.all(names.map(async (name) => (await fetch(name)).arrayBuffer())).catch(() => null);
     return this.files;
   }
@@ -146,7 +147,7 @@ export class Sound {
   }
 
   ToneAvailable() {
-    return this.running && this.buffers.ticks.length === tickCount;
+    return this.running && this.buffers.ticks.length === this.tickCount;
   }
 
   // Cuts short the last tick, as the desktop's does.
