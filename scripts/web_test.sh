@@ -17,7 +17,7 @@ cmake --build --preset web
 echo "The core's tests in WebAssembly, run by node:"
 ctest --preset web
 echo "The site's build tools:"
-node --test web/build/pixmap_png.test.mjs web/build/source_archive.test.mjs
+node --test web/build/*.test.mjs
 ./scripts/web.sh --build-only
 # The school's archive: one folder holding the whole site.
 archive=$(ls build/web/mirelka-web-*.zip)

@@ -8,6 +8,7 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import * as esbuild from 'esbuild';
+import { Manifests } from './manifests.mjs';
 import { PixmapPng } from './pixmap_png.mjs';
 import { WriteServiceWorker } from './service_worker.mjs';
 import { sourceArchive, WriteSourceArchive } from './source_archive.mjs';
@@ -82,9 +83,8 @@ fs.writeFileSync(maskable, `<svg xmlns="http://www.w3.org/2000/svg" width="128" 
 execFileSync('rsvg-convert', ['-w', '512', '-h', '512', '-o', path.join(outDir, 'icons', 'icon-maskable-512.png'), maskable]);
 fs.rmSync(maskable);
 for (const file of fs.readdirSync(path.join(site, 'screenshots'))) copy(path.join(site, 'screenshots', file), `screenshots/${file}`);
-// The English page names its own manifest, so that the installed app speaks the page's language.
-fs.writeFileSync(path.join(outDir, 'manifest.en.webmanifest'), `${JSON.stringify({ ...manifest, ...manifest.en, en: undefined }, null, 2)}\n`);
-fs.writeFileSync(path.join(outDir, 'manifest.webmanifest'), `${JSON.stringify({ ...manifest, en: undefined }, null, 2)}\n`);
+// A page in a translation names its own manifest, so that the installed app speaks the page's language.
+for (const [file, text] of Object.entries(Manifests(manifest, translated))) fs.writeFileSync(path.join(outDir, file), text);
 
 const pencil = PixmapPng(path.join(root, 'resources', 'pencil.xpm'), path.join(outDir, 'pencil.png'));
 const css = fs.readFileSync(path.join(outDir, 'style.css'), 'utf8');
