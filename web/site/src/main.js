@@ -84,7 +84,7 @@ async function Start() {
   }
   const { language, catalogue } = await PageLanguage(core);
   document.documentElement.lang = language;
-  FollowLanguage(document, language);
+  FollowLanguage(document, language, core.originalLanguage);
   const root = document.getElementById('Form1');
   const status = document.getElementById('status');
   // What the status says of the sound, and below it what stands for the whole visit.

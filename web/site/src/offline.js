@@ -25,8 +25,9 @@ export async function RegisterOffline() {
   }
 }
 
-// The installed app's name and description in the page's language.
-export function FollowLanguage(document, language) {
-  if (language === 'ja') return;
+// The installed app's name and description in the page's language; the
+// original's are the manifest the page names.
+export function FollowLanguage(document, language, original) {
+  if (language === original) return;
   document.querySelector('link[rel="manifest"]').href = `manifest.${language}.webmanifest`;
 }
