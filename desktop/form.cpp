@@ -108,7 +108,7 @@ void Form::InstallFontSubstitutes() {
 
 QFont Form::LayoutFont(double points, bool bold, double scale) {
   QFont font(QString::fromUtf8(layoutFont));
-  font.setPixelSize(static_cast<int>(std::lround(points * 96 / 72 * scale)));
+  font.setPixelSize(FontPixels(points, scale));
   font.setBold(bold);
   return font;
 }
@@ -116,7 +116,7 @@ QFont Form::LayoutFont(double points, bool bold, double scale) {
 Form::Form(QWidget& window) : window_(window) {
   // Set before the controls exist, so that they take it as they are made
   // rather than each hearing of a change.
-  window.setFont(LayoutFont(9.75, false));
+  window.setFont(LayoutFont(layoutPoints, false));
   std::array<QWidget*, parentCount> parents{&window};
   curves_ = new QButtonGroup(&window);
   style_ = new FormStyle(QStyleFactory::create(window.style()->name()));
@@ -189,7 +189,7 @@ Form::Form(QWidget& window) : window_(window) {
 void Form::Lay(double scale) {
   scale_ = scale;
   // Frame captions and buttons in the layout's font too, at its small size.
-  window_.setFont(LayoutFont(9.75, false, scale));
+  window_.setFont(LayoutFont(layoutPoints, false, scale));
   style_->SetScale(scale);
   const std::span<const Control> controls = FormControls();
   for (std::size_t i = 0; i < controls.size(); ++i) {
@@ -204,7 +204,7 @@ void Form::Lay(double scale) {
         continue;
       }
       case Kind::Option:
-        widget->setFont(LayoutFont(9.75, true, scale));
+        widget->setFont(LayoutFont(layoutPoints, true, scale));
         widget->update();  // the circle may change where the font does not
         break;
       case Kind::Label: {

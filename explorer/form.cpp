@@ -93,14 +93,14 @@ Look LookOf(Style style) {
   constexpr std::optional<Rgb> none;
   // Numbers on black keep clear of their box's edges and of the signs beside them.
   switch (style) {
-    case Hint: return {9.75, false, false, Rgb{0, 0, 128}, none, 0, true};
+    case Hint: return {layoutPoints, false, false, Rgb{0, 0, 128}, none, 0, true};
     case Bracket: return {12, false, false, none, none, 0, false};
     case Readout: return {14.25, true, true, yellow, black, 2, false};
     case Value: return {14.25, true, true, Rgb{0, 192, 0}, black, 2, false};
     case PiSign: return {14.25, true, false, yellow, black, 2, false};
     case Style::PlusMinus: return {14.25, true, false, Rgb{255, 192, 192}, black, 2, false};
-    case Side: return {9.75, true, true, none, none, 0, false};
-    case Equals: return {9.75, true, false, none, none, 0, false};
+    case Side: return {layoutPoints, true, true, none, none, 0, false};
+    case Equals: return {layoutPoints, true, false, none, none, 0, false};
     case Number:
     case Plain: break;
   }
@@ -108,6 +108,8 @@ Look LookOf(Style style) {
 }
 
 int Pixels(int twips, double scale) { return static_cast<int>(std::lround(twips * scale / 15.0)); }
+
+int FontPixels(double points, double scale) { return static_cast<int>(std::lround(points * 96 / 72 * scale)); }
 
 int GraphPixelsAt(double scale) { return 2 * static_cast<int>(std::lround(graphPixels * scale / 2)); }
 

@@ -36,10 +36,17 @@ struct Control {
 // Every control, in the order the keyboard moves between them.
 std::span<const Control> FormControls();
 
+// The layout's usual font size in points: the window's, its captions', its
+// buttons' and its curves', and that of most labels.
+inline constexpr double layoutPoints = 9.75;
+// Whole pixels of a font of `points` at 96 dots per inch, at `scale` times the
+// layout's size, so that the desktop and the page size their text alike.
+int FontPixels(double points, double scale = 1);
+
 // What a style looks like: its font in points at 96 dots per inch, and its
 // colours where it has its own.
 struct Look {
-  double points = 9.75;
+  double points = layoutPoints;
   bool bold = false;
   bool rightAligned = false;
   std::optional<Rgb> ink;

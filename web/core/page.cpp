@@ -79,7 +79,7 @@ val Page::Form(double scale) {
     const Look look = LookOf(control.style);
     val lookOut = val::object();
     // Whole pixels, as the desktop's fonts take them.
-    lookOut.set("pixels", std::lround(look.points * 96 / 72 * scale));
+    lookOut.set("pixels", FontPixels(look.points, scale));
     lookOut.set("bold", look.bold);
     lookOut.set("rightAligned", look.rightAligned);
     lookOut.set("inset", look.inset);
@@ -107,7 +107,7 @@ val Page::Form(double scale) {
   form.set("scale", scale);
   form.set("width", mirelka::Pixels(windowWidthTwips, scale));
   form.set("height", mirelka::Pixels(windowHeightTwips, scale));
-  form.set("pixels", std::lround(9.75 * 96 / 72 * scale));
+  form.set("pixels", FontPixels(layoutPoints, scale));
   form.set("title", window_.Translated(formTitle));
   form.set("graphName", window_.Translated(graphName));
   form.set("curvesName", window_.Translated(curvesName));
