@@ -20,8 +20,10 @@ int main(int argc, char* argv[]) {
   ::testing::InitGoogleTest(&argc, argv);
   double scale = 1;
   for (int i = 1; i < argc; ++i)
-    if (const std::string_view argument = argv[i]; argument.starts_with("--expect-scale="))
+    if (const std::string_view argument = argv[i]; argument.starts_with("--scale=")) {
       scale = std::stod(std::string(argument.substr(argument.find('=') + 1)));
+      qputenv("QT_SCALE_FACTOR", QByteArray::number(scale));
+    }
   QTemporaryDir home;
   // The bare offscreen platform too, as CTest names it, has the tests' screens rather than its one.
   if (const QByteArray platform = qgetenv("QT_QPA_PLATFORM"); platform.isEmpty() || platform == "offscreen") {
