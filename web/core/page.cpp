@@ -130,6 +130,7 @@ val Page::GraphButtons() {
     entry.set("name", std::string(button.name));
     entry.set("caption", window_.Translated(button.caption));
     entry.set("spoken", window_.Translated(button.spoken));
+    if (button.key) entry.set("key", *button.key);
     if (button.shownBy) entry.set("shownBy", std::string(button.shownBy));
     out.call<void>("push", entry);
   }

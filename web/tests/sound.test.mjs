@@ -219,6 +219,31 @@ test.describe('where sound waits for a gesture', () => {
     await page.evaluate(() => Object.getPrototypeOf(Object.getPrototypeOf(globalThis.madeContext)).resume.call(globalThis.madeContext));
     await expect(page.locator('#status')).toHaveText('');
   });
+
+  // Only the tone's button waits for the sound its tap starts, as only T does.
+  test.describe('on a tablet', () => {
+    test.use({ viewport: { width: 1024, height: 768 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true });
+
+    test('where sound never starts, each step button answers before the page says there is none', async ({ page }) => {
+      await Starting(page, 'never');
+      await OpenPage(page);
+      await page.evaluate(() => {
+        globalThis.changed = [];
+        for (const id of ['speech', 'status']) {
+          new MutationObserver(() => globalThis.changed.push(id))
+            .observe(document.getElementById(id), { childList: true, characterData: true, subtree: true });
+        }
+      });
+      for (const [name, said] of [['プローブを右へ 1 ピクセル', /^x 0\.01、y 0\.00。/], ['プローブを原点へ', /^x 0\.00、y 0\.00。/]]) {
+        await page.getByRole('button', { name }).tap();
+        await expect(page.locator('#speech')).toHaveText(said);
+        // Each tap tries the sound again, and the page judges it again a while later.
+        expect(await page.evaluate(() => globalThis.changed.splice(0))).toEqual(['speech']);
+        await expect.poll(() => page.evaluate(() => globalThis.changed.splice(0))).toContain('status');
+        await expect(page.locator('#status')).toHaveText(PageText('音が出ません'));
+      }
+    });
+  });
 });
 
 test('a browser without Web Audio gets the page without sound, said once', async ({ page }) => {

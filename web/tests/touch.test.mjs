@@ -257,7 +257,6 @@ test.describe('on a tablet', () => {
     await fingers.Tap(Under(start));
     for (let i = 0; i < 3; ++i) await group.getByRole('button', { name: 'プローブを右へ 1 ピクセル' }).tap();
     for (let i = 0; i < 2; ++i) await group.getByRole('button', { name: 'プローブを上へ 1 ピクセル' }).tap();
-    // The first button waits for the sound the finger's lift started.
     await expect.poll(() => ProbeAt(page)).toEqual(circle);
     await expect(page.locator('#exValue_0')).toHaveCSS('color', 'rgb(255, 255, 0)');
     await expect(page.locator('#speech')).toHaveText(/曲線上/);

@@ -115,7 +115,8 @@ async function Start() {
   };
   // On a touch screen the window grows to fill it, and buttons below it stand
   // in for the graph's keys.
-  const buttons = GraphButtons(document, page.GraphButtons(), texts.graphButtons);
+  const graphButtons = page.GraphButtons();
+  const buttons = GraphButtons(document, graphButtons, texts.graphButtons);
   root.after(buttons);
   const coarse = matchMedia('(any-pointer: coarse)');
   const Touching = () => document.body.classList.contains('touch');
@@ -278,8 +279,8 @@ async function Start() {
     if ((event.pointerType || lastKind) !== 'mouse') event.preventDefault();
   });
   [...buttons.querySelectorAll('button')].forEach((button, index) => button.addEventListener('click', async () => {
-    // The tap that starts the sound turns the tone on once the sound runs, as T does.
-    if (sound.pending) await sound.pending;
+    // The tap that starts the sound turns the tone on once the sound runs, as T does; the others answer at once.
+    if (graphButtons[index].key === core.GraphKey.Tone && sound.pending) await sound.pending;
     Run(() => page.GraphButtonClick(index));
   }));
   canvas.addEventListener('keydown', async (event) => {
