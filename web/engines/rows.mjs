@@ -130,6 +130,23 @@ export const rows = [
     },
   },
   {
+    // Firefox keeps :focus-visible as the focus came, by the mouse, when keys follow.
+    name: 'a key after a click on the graph brings the probe with the graph\'s focus frame',
+    async Run(engine, base) {
+      const box = await Open(engine, base);
+      await engine.Click(box.x + offCurve.column, box.y + offCurve.row);
+      const Frame = () => engine.Evaluate(() => ({ focused: document.activeElement?.id === 'graph',
+        probe: !document.querySelector('.probe').hidden,
+        border: getComputedStyle(document.querySelector('.graph-box')).borderTopColor }));
+      const unfocused = 'rgb(160, 160, 160)';
+      assert.deepEqual(await Frame(), { focused: true, probe: false, border: unfocused });
+      await engine.Press('ArrowRight');
+      const shown = await Frame();
+      assert.deepEqual([shown.focused, shown.probe], [true, true]);
+      assert.notEqual(shown.border, unfocused);
+    },
+  },
+  {
     name: 'the shipped password traces the curve, pixel for pixel the desktop\'s trace',
     async Run(engine, base) {
       await Open(engine, base);

@@ -287,6 +287,7 @@ async function Start() {
     const key = GraphKeyOf(core, event);
     if (key === null) return;
     event.preventDefault();
+    canvas.classList.add('keyed');
     // The key that starts the sound turns the tone on once the sound runs.
     if (key === core.GraphKey.Tone && sound.pending) await sound.pending;
     Run(() => page.KeyPress(key, event.shiftKey));
@@ -295,7 +296,10 @@ async function Start() {
   const FocusOf = (event) => (event.relatedTarget?.closest('dialog') ? core.GraphFocus.Other
     : canvas.matches(':focus-visible') ? core.GraphFocus.ByKeyboard : core.GraphFocus.ByMouse);
   canvas.addEventListener('focus', (event) => Run(() => page.FocusChanged(FocusOf(event))));
-  canvas.addEventListener('blur', () => Run(() => page.FocusChanged(core.GraphFocus.Lost)));
+  canvas.addEventListener('blur', () => {
+    canvas.classList.remove('keyed');
+    Run(() => page.FocusChanged(core.GraphFocus.Lost));
+  });
   layout.options.forEach((option, index) => option.addEventListener('change', () => Run(() => page.FuncOptionClick(index))));
   const [showGraph, exit] = ['Command2', 'Command1'].map((name) => document.getElementById(name));
   let asking = false;
