@@ -2,7 +2,7 @@
 // orientation with every control big enough for a fingertip, a zoomed page
 // enlarges its text, a phone's 320 pixels cut nothing off, high contrast keeps
 // the "equal" cue, and exit keeps the tab.
-import { test, expect } from '@playwright/test';
+import { chromium, test, expect } from '@playwright/test';
 import AxeBuilder from '@axe-core/playwright';
 import { readouts } from './expected.mjs';
 import { ExpectSeen, OpenPage } from './page.mjs';
@@ -92,6 +92,26 @@ for (const hasTouch of [false, true]) {
     const zoomed = await Readout({ width: 683, height: 317 }, 2);
     expect(zoomed.size / plain.size).toBeGreaterThanOrEqual(1.8);
     expect(zoomed.across).toBe(0);
+  });
+}
+
+// Headless Chromium hides its scrollbars; a desktop's take room beside the page once it
+// scrolls down: zoomed to 200 %, or in a window narrower and lower than half the window.
+for (const [viewport, deviceScaleFactor] of [[{ width: 683, height: 317 }, 2], [{ width: 340, height: 200 }, 1]]) {
+  test(`at ${viewport.width} × ${viewport.height}, ratio ${deviceScaleFactor}, with scrollbars that take room, the page scrolls down, not across`, async ({ launchOptions, baseURL }) => {
+    const browser = await chromium.launch({ ...launchOptions, ignoreDefaultArgs: ['--hide-scrollbars'] });
+    try {
+      const page = await browser.newPage({ baseURL, viewport, deviceScaleFactor });
+      await OpenPage(page);
+      const { bar, down, across } = await page.evaluate(() => ({ bar: innerWidth - document.documentElement.clientWidth,
+        down: document.documentElement.scrollHeight - innerHeight,
+        across: document.documentElement.scrollWidth - document.documentElement.clientWidth }));
+      expect(bar).toBeGreaterThan(0);
+      expect(down).toBeGreaterThan(0);
+      expect(across).toBe(0);
+    } finally {
+      await browser.close();
+    }
   });
 }
 

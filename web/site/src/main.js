@@ -125,8 +125,25 @@ async function Start() {
     const { marginTop, marginBottom } = getComputedStyle(buttons);
     return Math.ceil(buttons.getBoundingClientRect().height + parseFloat(marginTop) + parseFloat(marginBottom));
   };
-  const Scale = () => core.ViewportScale(document.documentElement.clientWidth,
-    document.documentElement.clientHeight - StatusLine() - Room(), window.devicePixelRatio || 1, Touching());
+  // The width of a scrollbar where one takes room beside the page; 0 where they lie over it.
+  const bar = (() => {
+    const probe = document.createElement('div');
+    probe.style.cssText = 'position: absolute; visibility: hidden; width: 100px; height: 1px; overflow-y: scroll';
+    document.body.append(probe);
+    const width = probe.offsetWidth - probe.clientWidth;
+    probe.remove();
+    return width;
+  })();
+  // A page that scrolls down (zoomed, or in a low window) gets a bar that narrows it:
+  // the window is fitted to the width left, so that it does not scroll across too.
+  const Scale = () => {
+    const { clientWidth, clientHeight } = document.documentElement;
+    const width = bar > 0 && innerWidth - clientWidth >= bar ? clientWidth + bar : clientWidth;
+    const height = clientHeight - StatusLine() - Room();
+    const Fit = (room) => core.ViewportScale(room, height, window.devicePixelRatio || 1, Touching());
+    const fitted = Fit(width);
+    return bar > 0 && page.Form(fitted).height > height ? Fit(width - bar) : fitted;
+  };
   document.body.classList.toggle('touch', coarse.matches);
   let scale = Scale();
   Loaded();
