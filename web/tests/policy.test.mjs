@@ -71,12 +71,20 @@ test('a core whose WebAssembly cannot be fetched gives the reason, and asks for 
   await expect(page.locator('#loading')).toHaveCount(0);
 });
 
-test('a core still on its way is said to be loading, then to take long, until the window stands in its place', async ({ page }) => {
+// The page opening with its core's WebAssembly held back, under a clock that
+// stands still but for what the test runs, however long a busy machine takes.
+async function HoldCore(page) {
   const held = [];
-  await page.clock.install();
+  await page.clock.install({ time: 0 });
+  await page.clock.pauseAt(1);
   await page.route('**/mirelka_core.wasm', (route) => { held.push(route); });
   page.goto('/').catch(() => {});
   await expect.poll(() => held.length).toBe(1);
+  return held[0];
+}
+
+test('a core still on its way is said to be loading, then to take long, until the window stands in its place', async ({ page }) => {
+  const core = await HoldCore(page);
   const loading = page.locator('#loading');
   await page.clock.runFor(900);
   await expect(loading).toHaveCount(0);
@@ -88,7 +96,7 @@ test('a core still on its way is said to be loading, then to take long, until th
   await expect(loading).toContainText('reload the page');
   await ExpectSeen(loading);
   await page.clock.resume();
-  await held[0].continue();
+  await core.continue();
   await expect(page.locator('html')).toHaveAttribute('data-ready', 'true');
   await expect(loading).toHaveCount(0);
 });
@@ -177,11 +185,7 @@ test('a notice before the core says each of its languages in its own voice', asy
 });
 
 test('the loading line says each of its languages in its own voice', async ({ page }) => {
-  const held = [];
-  await page.clock.install();
-  await page.route('**/mirelka_core.wasm', (route) => { held.push(route); });
-  page.goto('/').catch(() => {});
-  await expect.poll(() => held.length).toBe(1);
+  const core = await HoldCore(page);
   await page.clock.runFor(20100);
   const loading = page.locator('#loading');
   await expect(loading).toContainText('reload the page');
@@ -189,6 +193,6 @@ test('the loading line says each of its languages in its own voice', async ({ pa
   await expect(loading).toHaveText('Mirelka を読み込んでいます…\nLoading Mirelka…\n' +
     '時間がかかっています。ネットワークを確かめるか、ページを読み込み直して下さい。\nThis is taking long: check the network, or reload the page.');
   await page.clock.resume();
-  await held[0].continue();
+  await core.continue();
   await expect(page.locator('html')).toHaveAttribute('data-ready', 'true');
 });
