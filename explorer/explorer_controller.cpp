@@ -9,7 +9,6 @@
 #include "explorer/closeness.h"
 #include "explorer/form.h"
 #include "explorer/graph_buttons.h"
-#include "explorer/help_text.h"
 #include "graph/graph_view.h"
 
 namespace mirelka {
@@ -292,7 +291,7 @@ void ExplorerController::Command1Click() {
   window_.EndProgram();
 }
 
-void ExplorerController::HelpRequested() { aids_.ShowHelp(helpTitle, helpMessage); }
+void ExplorerController::HelpRequested() { aids_.ShowHelp(helpTitle, texts_.help); }
 
 void ExplorerController::GraphButtonClick(int index) {
   const auto buttons = GraphButtons();

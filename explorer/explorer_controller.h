@@ -12,6 +12,7 @@
 #include "explorer/explorer_window.h"
 #include "explorer/form.h"
 #include "explorer/readout_speech.h"
+#include "explorer/window_texts.h"
 #include "graph/graph_surface.h"
 
 namespace mirelka {
@@ -27,8 +28,8 @@ inline constexpr Text toneOnSign = MIRELKA_TEXT("Explorer", "♪ 近さの音オ
 class ExplorerController final : public PointerListener {
  public:
   ExplorerController(ExplorerWindow& window, GraphSurface& surface, ExplorerAids& aids,
-                     Clock clock = std::chrono::steady_clock::now)
-      : window_(window), surface_(surface), aids_(aids), clock_(std::move(clock)) {}
+                     WindowTexts texts = desktopTexts, Clock clock = std::chrono::steady_clock::now)
+      : window_(window), surface_(surface), aids_(aids), texts_(texts), clock_(std::move(clock)) {}
 
   void Load();
   void FuncOptionClick(std::int16_t index);
@@ -61,6 +62,8 @@ class ExplorerController final : public PointerListener {
   // What the graph reads out where the keyboard reaches it: the readouts at the
   // probe, wherever the mouse has left the readouts since.
   std::string ProbeSpeech() const;
+  // The window's own words for its help and its password setting's notice.
+  const WindowTexts& texts() const { return texts_; }
 
   std::int16_t curveIndex() const { return curveIndex_; }
   std::int16_t onCurve() const { return onCurve_; }
@@ -98,6 +101,7 @@ class ExplorerController final : public PointerListener {
   ExplorerWindow& window_;
   GraphSurface& surface_;
   ExplorerAids& aids_;
+  WindowTexts texts_;
   Clock clock_;
 
   std::int16_t curveIndex_ = 0;

@@ -6,7 +6,7 @@ bool ShowGraphCommand::Begin(std::string_view fault) {
   // A classroom desktop shows nobody the program's standard error, so the
   // teacher reads on screen why the setting cannot be used.
   if (!fault.empty()) {
-    window_.ShowNotice(brokenSettingTitle, brokenSettingMessage, fault);
+    window_.ShowNotice(brokenSettingTitle, controller_.texts().brokenSetting, fault);
     return false;
   }
   return true;

@@ -10,13 +10,8 @@ namespace mirelka {
 
 inline constexpr Text passwordPromptTitle = MIRELKA_TEXT("Explorer", "パスワードの入力");
 inline constexpr Text passwordPromptMessage = MIRELKA_TEXT("Explorer", "パスワードを入力して下さい｡");
-// The notice the show-graph button gives when the setting cannot be used; %1
-// stands for what is wrong with it.
+// The title of the notice the show-graph button gives when the setting cannot be used.
 inline constexpr Text brokenSettingTitle = MIRELKA_TEXT("Explorer", "パスワードの設定");
-inline constexpr Text brokenSettingMessage = MIRELKA_TEXT(
-    "Explorer",
-    "グラフ表示のパスワードの設定が使えないため、グラフを表示できません。\n\n%1\n\n"
-    "管理者は次のコマンドでパスワードを設定できます。\n  sudo mirelka --set-password");
 
 // The show-graph button: traces the selected curve once the password is given.
 // A click is Begin, the window's own prompt (passwordPromptTitle and

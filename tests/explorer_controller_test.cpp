@@ -48,7 +48,7 @@ class ControllerTest : public ::testing::Test {
 
   // An explorer of its own for one case of a table, loaded, what loading drew forgotten.
   struct Fresh {
-    explicit Fresh(fakes::FakeClock& clock) : explorer{window, surface, aids, clock.Reader()} {
+    explicit Fresh(fakes::FakeClock& clock) : explorer{window, surface, aids, desktopTexts, clock.Reader()} {
       explorer.Load();
       surface.calls.clear();
     }
@@ -62,7 +62,7 @@ class ControllerTest : public ::testing::Test {
   RecordingSurface surface;
   RecordingAids aids;
   fakes::FakeClock clock;
-  ExplorerController controller{window, surface, aids, clock.Reader()};
+  ExplorerController controller{window, surface, aids, desktopTexts, clock.Reader()};
 };
 
 TEST_F(ControllerTest, LoadSetsColoursShowsCurveZeroAndDrawsItsAxes) {

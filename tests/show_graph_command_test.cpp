@@ -60,5 +60,21 @@ TEST(ShowGraphCommand, SaysOnScreenWhyASettingThatCannotBeUsedAndAsksNothing) {
   EXPECT_TRUE(surface.calls.empty());
 }
 
+// Each window words its help and this notice for itself (its keys, where its
+// password is set); the explorer shows the words it was given.
+TEST(ShowGraphCommand, TheNoticeAndTheHelpAreTheWindowsOwnWords) {
+  RecordingWindow window;
+  RecordingSurface surface;
+  fakes::RecordingAids aids;
+  const WindowTexts own{MIRELKA_TEXT("Test", "keys of its own, version %1"), MIRELKA_TEXT("Test", "%1: its own file")};
+  ExplorerController controller{window, surface, aids, own};
+  ShowGraphCommand command{window, controller};
+  controller.Load();
+  controller.HelpRequested();
+  EXPECT_EQ(aids.helps, (std::vector<std::string>{"Mirelka について|keys of its own, version %1"}));
+  EXPECT_FALSE(command.Begin("show-graph-password: HTTP 404"));
+  EXPECT_EQ(window.notices, (std::vector<std::string>{"パスワードの設定|show-graph-password: HTTP 404: its own file"}));
+}
+
 }  // namespace
 }  // namespace mirelka

@@ -109,7 +109,7 @@ void WriteProbeWalk(const std::string& file) {
   fakes::RecordingAids aids;
   aids.chimeLength = std::chrono::milliseconds(1000);
   fakes::FakeClock clock;
-  ExplorerController controller(window, surface, aids, clock.Reader());
+  ExplorerController controller(window, surface, aids, desktopTexts, clock.Reader());
   controller.Load();
   controller.FocusChanged(GraphFocus::ByKeyboard);
   std::vector<Step> steps{{"t", GraphKey::Tone, false}};

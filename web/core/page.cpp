@@ -41,7 +41,7 @@ Page::Page(val front, val catalogue, double ratio)
     : front_(front),
       window_(front, std::move(catalogue), MIRELKA_VERSION),
       surface_(graphPixels, ratio, [this](PointerShape shape) { front_.call<void>("SetPencil", shape == PointerShape::Pencil); }),
-      controller_(window_, surface_, window_),
+      controller_(window_, surface_, window_, pageTexts),
       showGraph_(window_, controller_) {}
 
 // As on the desktop, a digest libsodium cannot decode is a broken setting, not a wrong password.

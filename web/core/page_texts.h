@@ -1,6 +1,7 @@
 #pragma once
 
 #include "curves/translatable.h"
+#include "explorer/window_texts.h"
 
 namespace mirelka {
 
@@ -56,5 +57,8 @@ inline constexpr Text pageHelpMessage = MIRELKA_TEXT(
     "バージョン %1\n"
     "GNU 一般公衆利用許諾書 第 3 版以降のもとで配布される自由ソフトウェアです。"
     "ソースは、このサイトの mirelka-source.tar.gz にあります。");
+
+// The page's words where the desktop's tell of its own keys and its command.
+inline constexpr WindowTexts pageTexts{pageHelpMessage, pageBrokenSettingMessage};
 
 }  // namespace mirelka

@@ -2,10 +2,7 @@
 
 #include <array>
 
-#include "explorer/help_text.h"
 #include "explorer/readout_speech.h"
-#include "explorer/show_graph_command.h"
-#include "web/core/page_texts.h"
 
 namespace mirelka {
 
@@ -27,9 +24,7 @@ void PageWindow::PlayChime() { front_.call<void>("PlayChime"); }
 void PageWindow::Beep() { front_.call<void>("Beep"); }
 
 void PageWindow::ShowNotice(Text title, Text message, std::string_view detail) {
-  // The desktop's notice tells of the command that sets the password.
-  const Text shown = message.original == brokenSettingMessage.original ? pageBrokenSettingMessage : message;
-  front_.call<void>("ShowNotice", Translated(title), Fill(Translated(shown), detail));
+  front_.call<void>("ShowNotice", Translated(title), Fill(Translated(message), detail));
 }
 
 void PageWindow::EndProgram() { front_.call<void>("EndProgram"); }
@@ -69,9 +64,7 @@ std::string PageWindow::KeepPicture(GraphPicture how, Text title, std::string_vi
 }
 
 void PageWindow::ShowHelp(Text title, Text message) {
-  // The desktop's help speaks of its own keys and of the command that sets the password.
-  const Text shown = message.original == helpMessage.original ? pageHelpMessage : message;
-  front_.call<void>("ShowHelp", Translated(title), Fill(Translated(shown), version_));
+  front_.call<void>("ShowHelp", Translated(title), Fill(Translated(message), version_));
 }
 
 }  // namespace mirelka

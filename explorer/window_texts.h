@@ -4,6 +4,15 @@
 
 namespace mirelka {
 
+// What the explorer tells of the window's own ways, which the desktop and the
+// page each word for itself: the help, which names its keys and how the
+// password is set (%1 the version), and the notice of a password setting that
+// cannot be used, which says how to make one (%1 what is wrong with it).
+struct WindowTexts {
+  Text help;
+  Text brokenSetting;
+};
+
 // The Help and About window: what the program is, its keys, how a teacher
 // sets the password (never the password), and the version for %1.
 inline constexpr Text helpTitle = MIRELKA_TEXT("Help", "Mirelka について");
@@ -25,5 +34,13 @@ inline constexpr Text helpMessage = MIRELKA_TEXT(
     "  sudo mirelka --set-password\n\n"
     "バージョン %1\n"
     "GNU 一般公衆利用許諾書 第 3 版以降のもとで配布される自由ソフトウェアです。");
+
+// The desktop's notice of a setting that cannot be used.
+inline constexpr Text brokenSettingMessage = MIRELKA_TEXT(
+    "Explorer",
+    "グラフ表示のパスワードの設定が使えないため、グラフを表示できません。\n\n%1\n\n"
+    "管理者は次のコマンドでパスワードを設定できます。\n  sudo mirelka --set-password");
+
+inline constexpr WindowTexts desktopTexts{helpMessage, brokenSettingMessage};
 
 }  // namespace mirelka
