@@ -39,6 +39,7 @@ import os from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import zlib from 'node:zlib';
+import { sourceArchive } from '../build/source_archive.mjs';
 
 const site = path.resolve(process.argv[2] || '');
 if (!fs.existsSync(path.join(site, 'index.html'))) throw new Error('usage: node figures.mjs SITE_DIR [--trace]');
@@ -213,7 +214,9 @@ try {
     await context.close();
     let plain = 0;
     let compressed = 0;
-    for (const file of fs.readdirSync(site, { recursive: true, withFileTypes: true }).filter((e) => e.isFile())) {
+    // All but the program's source, which the site offers and the worker leaves on the server.
+    const kept = (e) => e.isFile() && !(path.resolve(e.parentPath) === path.resolve(site) && e.name === sourceArchive);
+    for (const file of fs.readdirSync(site, { recursive: true, withFileTypes: true }).filter(kept)) {
       const bytes = fs.readFileSync(path.join(file.parentPath, file.name));
       plain += bytes.length;
       compressed += zlib.gzipSync(bytes, { level: 9 }).length;
