@@ -125,7 +125,7 @@ double FitScale(int roomWidth, int roomHeight, int frameWidth, int frameHeight) 
   return static_cast<double>(across) / graphPixels;
 }
 
-double ViewportScale(int roomWidth, int roomHeight, double ratio, bool touchScreen) {
+double ViewportScale(int roomWidth, int roomHeight, double ratio, bool touchScreen, int scrollbar) {
   const auto largest = [](auto fits) {
     constexpr int fewest = graphPixels / 4 / 2 * 2;
     int across = 4 * graphPixels;
@@ -135,7 +135,10 @@ double ViewportScale(int roomWidth, int roomHeight, double ratio, bool touchScre
   const double byWidth = largest([&](double scale) { return Pixels(windowWidthTwips, scale) <= roomWidth; });
   const double byHeight = largest([&](double scale) { return Pixels(windowHeightTwips, scale) <= roomHeight; });
   const double widest = touchScreen ? byWidth : std::min(1.0, byWidth);
-  return std::min(widest, std::max(byHeight, ratio > 1 ? 1.0 : 0.5));
+  const double scale = std::min(widest, std::max(byHeight, ratio > 1 ? 1.0 : 0.5));
+  if (scrollbar > 0 && Pixels(windowHeightTwips, scale) > roomHeight)
+    return ViewportScale(roomWidth - scrollbar, roomHeight, ratio, touchScreen, 0);
+  return scale;
 }
 
 }  // namespace mirelka

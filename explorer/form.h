@@ -92,9 +92,12 @@ double FitScale(int roomWidth, int roomHeight, int frameWidth, int frameHeight);
 // than one device pixel (the learner's zoom, or a dense screen) it no longer
 // shrinks the window below the layout's size, and the page scrolls instead, so
 // that zooming in enlarges the text. Only a touch screen grows it beyond the
-// layout's size, to fill the screen for a fingertip. The drawing area stays
-// an even number of pixels across.
-double ViewportScale(int roomWidth, int roomHeight, double ratio, bool touchScreen);
+// layout's size, to fill the screen for a fingertip. A page that then scrolls
+// down gets a scrollbar of `scrollbar` pixels beside it (0 where bars lie over
+// the page), and the window fits the width the bar leaves, so that the page
+// does not scroll across as well. The drawing area stays an even number of
+// pixels across.
+double ViewportScale(int roomWidth, int roomHeight, double ratio, bool touchScreen, int scrollbar = 0);
 // The drawing area's pixels across at a scale FitScale or ViewportScale gives.
 int GraphPixelsAt(double scale);
 

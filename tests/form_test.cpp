@@ -67,13 +67,17 @@ TEST(ViewportScale, FitsTheWidthAlwaysTheHeightUnlessZoomedAndGrowsOnlyForTouch)
     double ratio;
     bool touch;
     int across;
+    int scrollbar = 0;
   };
-  for (const auto& [what, w, h, ratio, touch, across] : {
+  for (const auto& [what, w, h, ratio, touch, across, scrollbar] : {
            Case{"a roomy desktop", 1280, 1000, 1, false, 430},
+           Case{"a roomy desktop with scrollbars beside the page", 1280, 1000, 1, false, 430, 15},
            Case{"the layout's own size", 685, 569, 1, false, 430},
            Case{"a small screen, as the desktop's", 640, 458, 1, false, 346},
            Case{"the same zoomed to 200 %", 640, 458, 2, false, 402},
            Case{"a 1366 x 768 Chromebook at 200 %", 683, 295, 2, false, 428},
+           Case{"the same beside the scrollbar its scrolling brings", 683, 295, 2, false, 418, 15},
+           Case{"a low narrow window beside a scrollbar", 340, 200, 1, false, 204, 13},
            Case{"a tablet in landscape", 1024, 694, 2, true, 524},
            Case{"a tablet in portrait", 810, 1000, 2, true, 508},
            Case{"a 320-pixel phone", 320, 500, 2, true, 200},
@@ -81,7 +85,7 @@ TEST(ViewportScale, FitsTheWidthAlwaysTheHeightUnlessZoomedAndGrowsOnlyForTouch)
            Case{"a huge touch screen", 4000, 4000, 1, true, 1720},
            Case{"nothing", 0, 0, 1, false, 106},
        }) {
-    EXPECT_EQ(GraphPixelsAt(ViewportScale(w, h, ratio, touch)), across) << what;
+    EXPECT_EQ(GraphPixelsAt(ViewportScale(w, h, ratio, touch, scrollbar)), across) << what;
   }
 }
 

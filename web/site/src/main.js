@@ -134,15 +134,11 @@ async function Start() {
     probe.remove();
     return width;
   })();
-  // A page that scrolls down (zoomed, or in a low window) gets a bar that narrows it:
-  // the window is fitted to the width left, so that it does not scroll across too.
+  // The room a scrollbar takes now is the page's until the fit says it scrolls.
   const Scale = () => {
     const { clientWidth, clientHeight } = document.documentElement;
     const width = bar > 0 && innerWidth - clientWidth >= bar ? clientWidth + bar : clientWidth;
-    const height = clientHeight - StatusLine() - Room();
-    const Fit = (room) => core.ViewportScale(room, height, window.devicePixelRatio || 1, Touching());
-    const fitted = Fit(width);
-    return bar > 0 && page.Form(fitted).height > height ? Fit(width - bar) : fitted;
+    return core.ViewportScale(width, clientHeight - StatusLine() - Room(), window.devicePixelRatio || 1, Touching(), bar);
   };
   document.body.classList.toggle('touch', coarse.matches);
   let scale = Scale();
