@@ -3,6 +3,7 @@
 #include <QButtonGroup>
 #include <QFontMetricsF>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QProxyStyle>
 #include <QPushButton>
@@ -68,6 +69,25 @@ QRect Twips(const Control& control, double scale) {
 }
 
 QColor ToQColor(Rgb colour) { return {colour.red, colour.green, colour.blue}; }
+
+// Qt moves between a group's buttons by where their middles lie, and the
+// curves' middles wander left and right with their captions' widths: across
+// the column, the arrows go to the next and the one before, as along it.
+class CurveButton final : public QRadioButton {
+ public:
+  using QRadioButton::QRadioButton;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    const int key = event->key();
+    if (key != Qt::Key_Left && key != Qt::Key_Right) return QRadioButton::keyPressEvent(event);
+    const bool onward = (key == Qt::Key_Right) == isLeftToRight();
+    QKeyEvent along(event->type(), onward ? Qt::Key_Down : Qt::Key_Up, event->modifiers(), event->text(),
+                    event->isAutoRepeat(), static_cast<quint16>(event->count()));
+    QRadioButton::keyPressEvent(&along);
+    event->setAccepted(along.isAccepted());
+  }
+};
 
 void ApplyLook(QLabel* label, Style style) {
   const Look look = LookOf(style);
@@ -147,7 +167,7 @@ Form::Form(QWidget& window) : window_(window) {
       }
       case Kind::Option: {
         const CurveSpec& entry = curve(control.slot);
-        auto* option = new QRadioButton(QString::fromUtf8(entry.caption.data(), static_cast<qsizetype>(entry.caption.size())), parent);
+        auto* option = new CurveButton(QString::fromUtf8(entry.caption.data(), static_cast<qsizetype>(entry.caption.size())), parent);
         option->setAccessibleName(Translated(entry.spoken));
         option->setStyle(style_);
         curves_->addButton(option, control.slot);

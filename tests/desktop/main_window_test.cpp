@@ -771,6 +771,29 @@ TEST_F(MainWindowTest, CurveButtonsReadTheirEquations) {
   EXPECT_EQ(Find<QGroupBox>("Frame1")->accessibleName(), "曲線") << "the buttons' group, uncaptioned on screen";
 }
 
+// The buttons stand in one column, but their captions' widths differ: the
+// arrows across it step through the list as the arrows along it do.
+TEST_F(MainWindowTest, ArrowKeysStepThroughTheCurvesInTheirOrder) {
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  QButtonGroup& curves = window.form().curveButtons();
+  const struct {
+    Qt::Key key;
+    const char* name;
+    int step;
+  } arrows[] = {{Qt::Key_Down, "Down", 1}, {Qt::Key_Right, "Right", 1}, {Qt::Key_Up, "Up", -1}, {Qt::Key_Left, "Left", -1}};
+  for (const auto& [key, name, step] : arrows) {
+    for (int from = 0; from < curveCount; ++from) {
+      curves.button(from)->click();
+      curves.button(from)->setFocus(Qt::TabFocusReason);
+      QTest::keyClick(curves.button(from), key);
+      const int to = std::clamp(from + step, 0, curveCount - 1);
+      EXPECT_EQ(curves.checkedId(), to) << name << " from curve " << from;
+      EXPECT_EQ(driver.controller().curveIndex(), to) << name << " from curve " << from;
+    }
+  }
+}
+
 TEST_F(MainWindowTest, ChoosingACurveShowsItsSidesAndClearsTheGraph) {
   MoveTo(0.6, -0.8);
   PressAt(0.6, -0.8);
