@@ -154,6 +154,7 @@ void GraphBox::SetPointer(PointerShape shape) {
   surface_.SetPointer(shape);
   if (shape == PointerShape::Pencil) setCursor(pencil_);
   else setCursor(Qt::CrossCursor);
+  if (exploring()) update(ProbeArea());
 }
 
 void GraphBox::paintEvent(QPaintEvent* event) {
@@ -177,6 +178,8 @@ void GraphBox::paintEvent(QPaintEvent* event) {
   painter.drawLine(at + QPoint(2, 0), at + QPoint(probeRadius, 0));
   painter.drawLine(at - QPoint(0, probeRadius), at - QPoint(0, 2));
   painter.drawLine(at + QPoint(0, 2), at + QPoint(0, probeRadius));
+  // No pointer shows where the keys put the probe: on the curve it carries the pencil itself.
+  if (surface_.raster().pointer() == PointerShape::Pencil) painter.drawPixmap(at - pencil_.hotSpot(), pencil_.pixmap());
 }
 
 QRect GraphBox::ProbeRect() const {
@@ -184,16 +187,21 @@ QRect GraphBox::ProbeRect() const {
                QSize(2 * probeRadius + 1, 2 * probeRadius + 1));
 }
 
+QRect GraphBox::ProbeArea() const {
+  const QPoint corner = contentsRect().topLeft() + probe_ - pencil_.hotSpot();
+  return ProbeRect().united(QRect(corner, pencil_.pixmap().deviceIndependentSize().toSize()));
+}
+
 void GraphBox::ShowProbe(bool shown, QPoint at) {
   if (shown == probeShown_ && at == probe_) return;
   if (probeShown_ != shown) {
     update();  // the focus frame comes or goes with the probe
   } else {
-    update(ProbeRect());
+    update(ProbeArea());
   }
   probeShown_ = shown;
   probe_ = at;
-  update(ProbeRect());
+  update(ProbeArea());
 }
 
 void GraphBox::keyPressEvent(QKeyEvent* event) {

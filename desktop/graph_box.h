@@ -68,6 +68,8 @@ class GraphBox final : public QFrame, public GraphSurface {
  private:
   // Asks for a paint of what the drawing changed.
   void ShowDamage();
+  // What the probe's overlay may cover, its pencil with it.
+  QRect ProbeArea() const;
   // The drawing's pixels as an image, without a copy.
   QImage View() const;
   PointerEvent ToEvent(const QMouseEvent& event, Qt::MouseButtons buttons) const;

@@ -558,14 +558,17 @@ void FocusBy(MainWindow& window, GraphBox& box, Qt::FocusReason reason) {
   QApplication::sendEvent(&box, &in);
 }
 
-int Magenta(GraphBox& box) {
+// How many pixels of `colour` the box shows on screen, its overlays with them.
+int Painted(GraphBox& box, QRgb colour) {
   QApplication::processEvents();
   const QImage painted = box.grab().toImage().convertToFormat(QImage::Format_RGB32);
-  int magenta = 0;
+  int count = 0;
   for (int y = 0; y < painted.height(); ++y)
-    for (int x = 0; x < painted.width(); ++x) magenta += painted.pixel(x, y) == qRgb(255, 0, 255);
-  return magenta;
+    for (int x = 0; x < painted.width(); ++x) count += painted.pixel(x, y) == colour;
+  return count;
 }
+
+int Magenta(GraphBox& box) { return Painted(box, qRgb(255, 0, 255)); }
 
 // The probe and the focus frame are for the keyboard: a click that gives the
 // graph the focus shows neither, Tab or a probe key shows both, a mouse move
@@ -587,6 +590,28 @@ TEST_F(MainWindowTest, ProbeAndFocusFrameShowOnlyWhileTheKeyboardExplores) {
   EXPECT_EQ(Magenta(box), 0) << "coming back to the window shows what was not shown";
   FocusBy(window, box, Qt::TabFocusReason);
   EXPECT_GT(Magenta(box), 0) << "Tab does not show the probe";
+}
+
+// No pointer shows at the keyboard's probe, so on the curve the probe carries
+// the pencil itself, as the page's does; the mouse has its own.
+TEST_F(MainWindowTest, TheProbeCarriesThePencilOnTheCurve) {
+  const QRgb pencilBody = qRgb(0xFF, 0xE0, 0x40);
+  GraphBox& box = window.graphBox();
+  FocusBy(window, box, Qt::TabFocusReason);
+  driver.Key(Qt::Key_Home);
+  for (int i = 0; i < 9; ++i) driver.Key(Qt::Key_Right, Qt::ShiftModifier);
+  for (int i = 0; i < 7; ++i) driver.Key(Qt::Key_Right);  // 97 pixels: x = 0.99, on the curve
+  EXPECT_GT(Painted(box, pencilBody), 0) << "on the curve";
+  const QPoint belowTip = (box.contentsRect().topLeft() + box.probe() + QPoint(0, 3)) * box.devicePixelRatioF();
+  EXPECT_EQ(box.grab().toImage().pixel(belowTip), qRgb(255, 0, 255)) << "the cross still marks the point";
+  driver.Key(Qt::Key_Space);
+  EXPECT_EQ(Painted(box, pencilBody), 0) << "the new mark is hidden";
+  driver.Key(Qt::Key_Right);
+  EXPECT_GT(Painted(box, pencilBody), 0) << "back at the next step on the curve";
+  driver.Key(Qt::Key_Right);
+  EXPECT_EQ(Painted(box, pencilBody), 0) << "off the curve";
+  driver.Move(0.6f, -0.8f);
+  EXPECT_EQ(Painted(box, pencilBody), 0) << "the mouse's pencil is its pointer, not drawn";
 }
 
 // To a screen reader the graph is a chart, not a window of its own, and
