@@ -2,6 +2,7 @@
 
 #include <QAccessibleWidget>
 #include <QGroupBox>
+#include <QLabel>
 #include <QPointer>
 #include <utility>
 
@@ -96,8 +97,22 @@ class GraphAccessible final : public QAccessibleWidget {
   QAccessible::Id previous_ = 0;
 };
 
-QAccessibleInterface* MakeGraphAccessible(const QString&, QObject* object) {
+// A label in a captioned frame reads its text alone: with none, Qt would name
+// it after the frame's caption, and an empty box would read as "式の値".
+class FramedLabelAccessible final : public QAccessibleWidget {
+ public:
+  explicit FramedLabelAccessible(QLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+
+  QString text(QAccessible::Text t) const override {
+    if (t != QAccessible::Name || !widget()->accessibleName().isEmpty()) return QAccessibleWidget::text(t);
+    return static_cast<const QLabel*>(widget())->text();
+  }
+};
+
+QAccessibleInterface* MakeAccessible(const QString&, QObject* object) {
   if (auto* box = dynamic_cast<GraphBox*>(object)) return new GraphAccessible(box);
+  if (auto* label = qobject_cast<QLabel*>(object); label && qobject_cast<QGroupBox*>(label->parentWidget()))
+    return new FramedLabelAccessible(label);
   return nullptr;
 }
 
@@ -108,7 +123,7 @@ GraphAccessible* AccessibleOf(GraphBox& box) {
 }  // namespace
 
 void ScreenReader::InstallFactory() {
-  static const bool installed = (QAccessible::installFactory(MakeGraphAccessible), true);
+  static const bool installed = (QAccessible::installFactory(MakeAccessible), true);
   (void)installed;
 }
 

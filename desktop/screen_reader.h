@@ -17,7 +17,8 @@ class GraphBox;
 // explores as a new focused child of the graph for each utterance.
 class ScreenReader final : private QAccessible::ActivationObserver {
  public:
-  // Makes every graph box a chart to screen readers; call before the first box exists.
+  // Makes every graph box a chart to screen readers, and every label in a
+  // frame its text alone; call before the first box exists.
   static void InstallFactory();
 
   // `frames` are the readout frames, in the order of readoutFrames.

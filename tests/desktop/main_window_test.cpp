@@ -506,6 +506,25 @@ TEST_F(MainWindowTest, AScreenReaderHearsTheReadoutsFromWhenItTurnsUp) {
   EXPECT_EQ(window.graphBox().accessibleDescription().toStdString(), "x 1.50、y -1.50。左辺 4.50、右辺 1.00");
 }
 
+// A box in a frame reads what it shows: Qt names an empty label in a
+// captioned frame after the caption, which a reader then says in its place.
+TEST_F(MainWindowTest, AScreenReaderHearsAnEmptyBoxAsEmptyNotAsItsFrame) {
+  ScreenReader reader;
+  const auto name = [&](const char* label) {
+    QAccessibleInterface* box = QAccessible::queryAccessibleInterface(Find<QLabel>(label));
+    return box ? box->text(QAccessible::Name).toStdString() : "no interface";
+  };
+  EXPECT_EQ(name("PlusMinus"), "") << "no sign before the value";
+  EXPECT_EQ(name("exValue_0"), "0.0");
+  Find<QRadioButton>("funcOption11")->click();
+  Settle();
+  EXPECT_EQ(name("PlusMinus"), "±");
+  EXPECT_EQ(name("exValue_0"), "") << "no value until the pointer is read";
+  EXPECT_EQ(name("exValue_1"), "");
+  EXPECT_EQ(name("funcSymbol_1"), "sin 4θ");
+  EXPECT_EQ(name("position1_0"), "0.0");
+}
+
 TEST_F(MainWindowTest, KeyboardFindsAndMarksAPointOfTheCurve) {
   ScreenReader reader;
   GraphBox& box = window.graphBox();
