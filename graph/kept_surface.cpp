@@ -20,13 +20,22 @@ void KeptSurface::Draw(RasterSurface& surface, const Step& step) const {
   }
 }
 
-KeptSurface::Stroke KeptSurface::StrokeOf(const Step& step) {
+KeptSurface::Stroke KeptSurface::StrokeOf(const Step& step, std::uint64_t fill) {
   Stroke stroke{};
   static_assert(sizeof step.values == 4 * sizeof(std::uint64_t));
   std::memcpy(stroke.data(), step.values, sizeof step.values);  // the bits: WebAssembly's libc++ has no bit_cast
   stroke[4] = static_cast<std::uint64_t>(step.op) << 24 | std::uint64_t{step.colour.red} << 16 |
               std::uint64_t{step.colour.green} << 8 | step.colour.blue;
+  stroke[5] = fill;
   return stroke;
+}
+
+// Only a circle fills: lines and points match whatever the fill.
+std::uint64_t KeptSurface::FillWord(std::optional<Rgb> colour, std::optional<FillStyle> style) {
+  const Rgb rgb = colour.value_or(Rgb{});
+  return std::uint64_t{colour.has_value()} << 40 | std::uint64_t{style.has_value()} << 32 |
+         static_cast<std::uint64_t>(style.value_or(FillStyle::Solid)) << 24 | std::uint64_t{rgb.red} << 16 |
+         std::uint64_t{rgb.green} << 8 | rgb.blue;
 }
 
 std::size_t KeptSurface::StrokeHash::operator()(const Stroke& stroke) const {
@@ -42,8 +51,18 @@ void KeptSurface::Run(const Step& step) {
 
 void KeptSurface::Keep(const Step& step) {
   if (step.op == Op::Scale) strokes_.clear();  // the same stroke falls elsewhere now
-  if (step.op == Op::Line || step.op == Op::Point) {
-    const auto [at, added] = strokes_.try_emplace(StrokeOf(step), drawn_.size());
+  // A fill already in force changes nothing: a held key's marks set it again and again.
+  if (step.op == Op::FillColor) {
+    if (fillColour_ == step.colour) return;
+    fillColour_ = step.colour;
+  }
+  if (step.op == Op::FillStyle) {
+    if (fillStyle_ == step.style) return;
+    fillStyle_ = step.style;
+  }
+  if (step.op == Op::Line || step.op == Op::Point || step.op == Op::Circle) {
+    const std::uint64_t fill = step.op == Op::Circle ? FillWord(fillColour_, fillStyle_) : 0;
+    const auto [at, added] = strokes_.try_emplace(StrokeOf(step, fill), drawn_.size());
     if (!added) {
       drawn_[at->second].op = Op::Dropped;
       at->second = drawn_.size();
@@ -60,8 +79,18 @@ void KeptSurface::Compact() {
   dropped_ = 0;
   strokes_.clear();
   const auto scale = std::find_if(drawn_.rbegin(), drawn_.rend(), [](const Step& step) { return step.op == Op::Scale; });
-  for (auto i = static_cast<std::size_t>(drawn_.rend() - scale); i < drawn_.size(); ++i)
-    if (drawn_[i].op == Op::Line || drawn_[i].op == Op::Point) strokes_.emplace(StrokeOf(drawn_[i]), i);
+  const auto since = static_cast<std::size_t>(drawn_.rend() - scale);
+  // Each circle by the fill in force where it lies.
+  std::optional<Rgb> colour;
+  std::optional<FillStyle> style;
+  for (std::size_t i = 0; i < drawn_.size(); ++i) {
+    const Step& step = drawn_[i];
+    if (step.op == Op::FillColor) colour = step.colour;
+    if (step.op == Op::FillStyle) style = step.style;
+    if (i < since) continue;
+    if (step.op == Op::Line || step.op == Op::Point) strokes_.emplace(StrokeOf(step, 0), i);
+    if (step.op == Op::Circle) strokes_.emplace(StrokeOf(step, FillWord(colour, style)), i);
+  }
 }
 
 // The scale and the fill in force outlast a Clear, as the surface keeps them:

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -47,12 +48,14 @@ class KeptSurface : public GraphSurface {
     Rgb colour;
     FillStyle style;
   };
-  // A line or point by its bits, so that only one drawn exactly alike matches.
-  using Stroke = std::array<std::uint64_t, 5>;
+  // A line, point or circle by its bits and the fill it is drawn with, so that
+  // only one drawn exactly alike matches.
+  using Stroke = std::array<std::uint64_t, 6>;
   struct StrokeHash {
     std::size_t operator()(const Stroke& stroke) const;
   };
-  static Stroke StrokeOf(const Step& step);
+  static Stroke StrokeOf(const Step& step, std::uint64_t fill);
+  static std::uint64_t FillWord(std::optional<Rgb> colour, std::optional<FillStyle> style);
   void Run(const Step& step);
   void Keep(const Step& step);
   void Compact();
@@ -62,8 +65,11 @@ class KeptSurface : public GraphSurface {
   RasterSurface raster_;
   PixelOrder order_;
   std::vector<Step> drawn_;
-  // Where each line and point drawn under the scale in force lies in drawn_.
+  // Where each line, point and circle drawn under the scale in force lies in drawn_.
   std::unordered_map<Stroke, std::size_t, StrokeHash> strokes_;
+  // The fill settings the kept steps leave in force.
+  std::optional<Rgb> fillColour_;
+  std::optional<FillStyle> fillStyle_;
   std::size_t dropped_ = 0;
 };
 

@@ -84,6 +84,36 @@ TEST(KeptSurface, KeepsOneTraceOfACurveTracedAgainAndAgain) {
   }
 }
 
+// A mark made again where it was, as a held key makes it many times a second,
+// lies on the same pixels with the same fill: one is kept, with one fill
+// setting of each kind. A mark with another fill, or elsewhere, is kept too.
+TEST(KeptSurface, KeepsOneMarkMadeAgainWhereItWas) {
+  const Rgb red{255, 0, 0}, black{0, 0, 0};
+  const auto mark = [&](GraphSurface& s, float x, FillStyle style) {
+    s.SetFillColor(red);
+    s.SetFillStyle(style);
+    s.Circle(x, 0, 0.3f, red);
+  };
+  const std::function<void(GraphSurface&)> draw = [&](GraphSurface& s) {
+    s.SetUserScale(-2, -2, 4, 4);
+    for (int i = 0; i < 2000; ++i) {  // past the count at which dropped steps are compacted away
+      mark(s, 0.5f, FillStyle::Solid);
+      s.Line(-2, 0, 2, 0, black);  // through the mark, under the next one
+    }
+    mark(s, -0.5f, FillStyle::Solid);
+    mark(s, 0.5f, FillStyle::Transparent);
+    mark(s, 0.5f, FillStyle::Solid);
+  };
+  KeptSurface kept(100, 100, 1, PixelOrder::Argb32);
+  draw(kept);
+  // The scale; the fill colour; solid, transparent and solid again; three marks and a line.
+  EXPECT_EQ(kept.kept(), 9u);
+  kept.AdoptRatio(2);
+  RasterSurface fresh(100, 100, 2, PixelOrder::Argb32);
+  draw(fresh);
+  EXPECT_TRUE(kept.raster().pixels() == fresh.pixels());
+}
+
 // The same point under another scale falls on other pixels: both are kept.
 TEST(KeptSurface, KeepsAPointDrawnAgainUnderAnotherScale) {
   const Rgb black{0, 0, 0};
