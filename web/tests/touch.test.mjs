@@ -195,19 +195,28 @@ for (const [orientation, viewport] of [['landscape', { width: 1024, height: 768 
 test.describe('on a tablet', () => {
   test.use({ viewport: { width: 1024, height: 768 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true, locale: 'ja-JP' });
 
-  test('a swipe across the graph leaves the tab where it is; a pinch beside it zooms the page', async ({ page }) => {
+  test('a swipe across the graph, beside it or over a dialog leaves the tab where it is; a pinch beside it zooms the page', async ({ page }) => {
     await OpenPage(page, '/?lang=ja');
     await OpenPage(page);
     const Seen = await Watch(page);
     const { box } = await Graph(page);
     const fingers = await Fingers(page);
     const entries = await page.evaluate(() => history.length);
-    await fingers.Down({ x: box.x + 5, y: box.y + 250 });
-    for (let x = 25; x < box.width; x += 40) await fingers.Move({ x: box.x + x, y: box.y + 250 });
-    await fingers.Up();
+    const Swipe = async (y, from, to) => {
+      await fingers.Down({ x: from, y });
+      for (let x = from + 20; x < to; x += 40) await fingers.Move({ x, y });
+      await fingers.Up();
+    };
+    await Swipe(box.y + 250, box.x + 5, box.x + box.width);
     expect(await Seen()).toMatchObject({ cancels: 0, ups: 1 });
+    // The learner's session is the page: a swipe anywhere on it does not go back.
+    await Swipe(754, 5, 1000);
+    await page.getByRole('button', { name: 'ヘルプ' }).tap();
+    await expect(page.getByRole('dialog')).toHaveCount(1);
+    await Swipe(box.y + 250, 5, 1000);
     expect(page.url()).not.toContain('lang=');
     expect(await page.evaluate(() => [history.length, document.documentElement.dataset.ready])).toEqual([entries, 'true']);
+    await page.keyboard.press('Escape');
     // Below the window and its buttons, the page's own pinch zoom.
     const y = 762;
     await fingers.Down({ x: 400, y, id: 1 }, { x: 440, y, id: 2 });
