@@ -87,8 +87,8 @@ for (const [orientation, viewport] of [['landscape', { width: 1024, height: 768 
       // The pencil's stand-in rides on the probe, where no pointer shows.
       expect(await page.locator('.probe').evaluate((p) => getComputedStyle(p, '::after').backgroundImage)).toMatch(/pencil\.png/);
       await fingers.Up();
-      const seen = await Seen();
-      expect(seen).toEqual({ cancels: 0, ups: 1, menus: 0, menusShown: 0, selected: '' });
+      await expect.poll(async () => (await Seen()).ups).toBe(1);
+      expect(await Seen()).toEqual({ cancels: 0, ups: 1, menus: 0, menusShown: 0, selected: '' });
       expect(await ProbeAt(page)).toEqual(circle);
     });
 
@@ -180,7 +180,8 @@ for (const [orientation, viewport] of [['landscape', { width: 1024, height: 768 
       await fingers.Down(Under([circle[0] - 20, circle[1]]));
       await fingers.Move(Under(circle));
       await fingers.Cancel();
-      expect((await Seen()).cancels).toBe(1);
+      // The browser may hand the cancel on after the touch's message returns.
+      await expect.poll(async () => (await Seen()).cancels).toBe(1);
       expect((await CanvasPixels(page)).bytes.equals(before.bytes)).toBe(true);
       await fingers.Down(Under([100, 300]));
       await fingers.Move(Under([110, 310]));
@@ -208,7 +209,8 @@ test.describe('on a tablet', () => {
       await fingers.Up();
     };
     await Swipe(box.y + 250, box.x + 5, box.x + box.width);
-    expect(await Seen()).toMatchObject({ cancels: 0, ups: 1 });
+    await expect.poll(async () => (await Seen()).ups).toBe(1);
+    expect((await Seen()).cancels).toBe(0);
     // The learner's session is the page: a swipe anywhere on it does not go back.
     await Swipe(754, 5, 1000);
     await page.getByRole('button', { name: 'ヘルプ' }).tap();
