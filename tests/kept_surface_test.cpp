@@ -84,6 +84,17 @@ TEST(KeptSurface, KeepsOneTraceOfACurveTracedAgainAndAgain) {
   }
 }
 
+// `draw` leaves `steps` kept, and they draw again at ratio 2 what it draws there first.
+void ExpectKeptAndDrawnAgain(const std::function<void(GraphSurface&)>& draw, std::size_t steps) {
+  KeptSurface kept(100, 100, 1, PixelOrder::Argb32);
+  draw(kept);
+  EXPECT_EQ(kept.kept(), steps);
+  kept.AdoptRatio(2);
+  RasterSurface fresh(100, 100, 2, PixelOrder::Argb32);
+  draw(fresh);
+  EXPECT_TRUE(kept.raster().pixels() == fresh.pixels());
+}
+
 // A mark made again where it was, as a held key makes it many times a second,
 // lies on the same pixels with the same fill: one is kept, with one fill
 // setting of each kind. A mark with another fill, or elsewhere, is kept too.
@@ -104,14 +115,8 @@ TEST(KeptSurface, KeepsOneMarkMadeAgainWhereItWas) {
     mark(s, 0.5f, FillStyle::Transparent);
     mark(s, 0.5f, FillStyle::Solid);
   };
-  KeptSurface kept(100, 100, 1, PixelOrder::Argb32);
-  draw(kept);
   // The scale; the fill colour; solid, transparent and solid again; three marks and a line.
-  EXPECT_EQ(kept.kept(), 9u);
-  kept.AdoptRatio(2);
-  RasterSurface fresh(100, 100, 2, PixelOrder::Argb32);
-  draw(fresh);
-  EXPECT_TRUE(kept.raster().pixels() == fresh.pixels());
+  ExpectKeptAndDrawnAgain(draw, 9);
 }
 
 // The same point under another scale falls on other pixels: both are kept.
@@ -126,13 +131,7 @@ TEST(KeptSurface, KeepsAPointDrawnAgainUnderAnotherScale) {
     s.Line(-1, 0, 1, 0, black);
     s.Point(1, 1, black);
   };
-  KeptSurface kept(100, 100, 1, PixelOrder::Argb32);
-  draw(kept);
-  EXPECT_EQ(kept.kept(), 6u);
-  kept.AdoptRatio(2);
-  RasterSurface fresh(100, 100, 2, PixelOrder::Argb32);
-  draw(fresh);
-  EXPECT_TRUE(kept.raster().pixels() == fresh.pixels());
+  ExpectKeptAndDrawnAgain(draw, 6);
 }
 
 }  // namespace
